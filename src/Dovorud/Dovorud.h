@@ -1,0 +1,64 @@
+// Dovorud: the game's one window, its input, the off-screen buffer and the pictures.
+// Everything here is called from the game thread. The window itself lives on a thread of
+// its own; the outside world (clock, waits, the real window) comes in through Platform.h.
+#pragma once
+
+#include <cstdint>
+
+namespace Dovorud {
+
+enum WinState : uint8_t { STATE_DEAD = 0, STATE_ACTIVE = 1, STATE_ERROR = 2 };
+
+// Virtual-key codes the game polls; letters A..Z are their capital character codes 65..90.
+constexpr uint32_t VK_BACK = 8;
+constexpr uint32_t VK_RETURN = 13;
+constexpr uint32_t VK_PAUSE = 19;
+constexpr uint32_t VK_ESCAPE = 27;
+constexpr uint32_t VK_LEFT = 37;
+constexpr uint32_t VK_UP = 38;
+constexpr uint32_t VK_RIGHT = 39;
+constexpr uint32_t VK_DOWN = 40;
+constexpr uint32_t VK_P = 80;
+
+// A reading of the local clock; the game uses minute, second and fractions (hundredths).
+struct DateTime {
+  uint32_t year = 0;
+  uint32_t month = 0;
+  uint32_t day = 0;
+  uint32_t hour = 0;
+  uint32_t minute = 0;
+  uint32_t second = 0;
+  uint32_t fractions = 0;
+  int32_t zone = 0;
+  bool SummerTimeFlag = false;
+};
+
+// Clock and waits. Every wait of the game goes through here, so tests can run in virtual time.
+DateTime Now();
+void Wait(uint32_t ms);
+
+// Window and input.
+void Window(const char* title, uint32_t x, uint32_t y);
+void KillWindow();
+WinState State();
+bool KeyDown(uint32_t k);
+void FlushKeys();
+void MousePos(int32_t& x, int32_t& y);
+bool MouseLeft();
+
+// Drawing into the off-screen buffer. Colours are 0x00BBGGRR.
+void SetBuffering(bool state);
+void UpdateWindow();
+void Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t color);
+void Rectangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t color, bool fill);
+void Polygon(uint32_t n, const uint32_t* x, const uint32_t* y, uint32_t color, bool fill);
+
+// The buffer's pixel at (x, y) as 0x00BBGGRR, 0 outside it or without a window.
+uint32_t ReadPixel(int32_t x, int32_t y);
+
+// Pictures by handle: 1 upward in load order, 0 for none.
+uint32_t LoadBitmap(const char* file, uint32_t width, uint32_t height);
+void DrawBitmap(uint32_t bitmap, int32_t x, int32_t y);
+void DrawMaskBitmap(uint32_t bitmap, uint32_t maskbitmap, int32_t x, int32_t y);
+
+}  // namespace Dovorud

@@ -1,0 +1,48 @@
+// The seam between the window layer and the outside world: the clock, waits, and the real
+// window with its events. The game installs the SDL platform; tests install a virtual one
+// whose clock moves only through waits, so whole games run in-process and deterministically.
+#pragma once
+
+#include <cstdint>
+
+#include "Dovorud/Dovorud.h"
+
+namespace Dovorud {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual DateTime Now() = 0;
+  // Blocks the calling thread for ms milliseconds (of virtual time, in tests).
+  virtual void Wait(uint32_t ms) = 0;
+
+  // Brings up a window with this caption and client size and starts feeding its input into
+  // the Input... calls below. width and height come back as the client size obtained.
+  // Answers false when no window can be had.
+  virtual bool OpenWindow(const char* title, uint32_t& width, uint32_t& height) = 0;
+  // Takes the window down; returns once it is gone.
+  virtual void CloseWindow() = 0;
+  // A new frame is waiting in the front buffer (TakeFrame). Must not block.
+  virtual void Present() = 0;
+};
+
+// Installs the platform for every later call; the caller keeps it alive.
+void InstallPlatform(Platform& platform);
+
+// Called by the platform as events arrive (on the window thread, for a real window).
+// Positions are the 16-bit unsigned values of the window system, so a point left of or above
+// the client area reads as 65535 and below.
+void InputKey(uint32_t virtualKey, bool down);
+void InputMouseMove(uint32_t x16, uint32_t y16);
+void InputLeftButton(bool down);
+void InputRightButton(bool down);
+void InputDoubleClick();
+// The player closed the window: the layer frees it, and the game ends cleanly at its next wait.
+void InputWindowClosed();
+
+// Copies the latest frame given to the window into dst (width * height pixels, 0x00BBGGRR
+// per 32-bit value) and answers whether there was one newer than the last copy.
+bool TakeFrame(uint32_t* dst, uint32_t width, uint32_t height);
+
+}  // namespace Dovorud

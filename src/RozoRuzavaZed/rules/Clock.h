@@ -1,0 +1,13 @@
+// Clock readings as hundredths of a second within the hour.
+#pragma once
+
+#include <cstdint>
+
+#include "RozoRuzavaZed/GameState.h"
+
+namespace RozoRuzavaZed {
+
+void TimeToHundreds(const DateTime& time, int32_t& hundreds);
+int32_t TimeDeltaHundreds(const DateTime& time1, const DateTime& time2);
+
+}  // namespace RozoRuzavaZed

@@ -1,0 +1,18 @@
+// Timer, score, lines and level boxes; digits; the title buttons; text from letter pictures.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace RozoRuzavaZed {
+
+int32_t FindNrOnPos(int32_t input, int32_t pos);
+int32_t FindMagn(int32_t input);
+void DrawNr(int32_t size, int32_t inputnr, int32_t pos, uint32_t x, uint32_t y);
+void DrawBoxedNr(int32_t input, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void DrawTimer();
+void DrawStatusBoxes();
+void DrawMenuButtons();
+void DrawString(std::string_view str, int32_t x, int32_t y);
+
+}  // namespace RozoRuzavaZed

@@ -12,6 +12,7 @@
 #   e2e_pixel X Y        the window pixel as RRGGBB
 #   e2e_wait_pixel X Y RRGGBB SECONDS   wait until the pixel shows that colour
 #   e2e_wait_exit SECONDS               wait for the game to end; prints its exit status
+#   e2e_close_window     close the window as its close box does
 #   e2e_fail MESSAGE     fail the test
 #
 # $E2E_DATA is the game's working folder, $E2E_SHOTS a folder for screenshots (kept in the
@@ -143,4 +144,9 @@ e2e_wait_exit() {
   wait "$E2E_GAME_PID" || status=$?
   E2E_GAME_PID=
   echo "$status"
+}
+
+# Closes the window as the close box does.
+e2e_close_window() {
+  "${E2E_CLOSE_WINDOW:?set by CTest}" "$E2E_WID"
 }

@@ -1,0 +1,21 @@
+# The window a player gets: 700 x 750 client pixels captioned "ZANDoPLEX"; closing it ends the
+# game with status 0. Without a display the game says so and fails.
+source "$(dirname "$0")/lib.sh"
+
+e2e_prepare_data
+status=0
+(cd "$E2E_DATA" && env -u DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$E2E_BIN") \
+  >"$E2E_SHOTS/no-display.txt" 2>&1 || status=$?
+[ "$status" -ne 0 ] || e2e_fail "without a display the game exited with status 0"
+grep -qx "Can't create window." "$E2E_SHOTS/no-display.txt" || e2e_fail "no 'Can't create window.' message"
+
+e2e_start
+geometry=$(xdotool getwindowgeometry "$E2E_WID" | sed -n 's/ *Geometry: //p')
+[ "$geometry" = 700x750 ] || e2e_fail "window is $geometry, not 700x750"
+[ "$(xdotool getwindowname "$E2E_WID")" = ZANDoPLEX ] || e2e_fail "caption is not ZANDoPLEX"
+e2e_shot "$E2E_SHOTS/title.png"
+
+e2e_close_window
+status=$(e2e_wait_exit 10)
+[ "$status" = 0 ] || e2e_fail "closing the window ended the game with status $status"
+echo "PASS: window 700x750 'ZANDoPLEX', closes with status 0, no display fails cleanly"

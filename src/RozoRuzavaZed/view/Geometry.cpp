@@ -1,0 +1,69 @@
+#include "RozoRuzavaZed/view/Geometry.h"
+
+#include "RozoRuzavaZed/view/Projection.h"
+
+namespace RozoRuzavaZed {
+
+namespace {
+
+constexpr float kSquare = 60.0f;
+constexpr float kInset = 10.5f;   // the raised top is 39 units wide
+constexpr float kRaised = 5.0f;   // height of the raised top
+constexpr float kBoardX = 500.0f;
+constexpr float kBoardY = 100.0f;
+
+}  // namespace
+
+void MakeGameSqrArray(GameSqrRC& location) {
+  const float x = location.pt.x;
+  const float y = location.pt.y;
+  const float xi = x + kInset;
+  const float xo = x + kSquare - kInset;
+  const float yi = y + kInset;
+  const float yo = y + kSquare - kInset;
+  // Outer square, front bevel, raised top, back bevel, inner square on the board.
+  const Point3D world[5][4] = {
+      {{x, y, 0}, {x + kSquare, y, 0}, {x + kSquare, y + kSquare, 0}, {x, y + kSquare, 0}},
+      {{x, y, 0}, {x + kSquare, y, 0}, {xo, yi, kRaised}, {xi, yi, kRaised}},
+      {{xi, yi, kRaised}, {xo, yi, kRaised}, {xo, yo, kRaised}, {xi, yo, kRaised}},
+      {{x + kSquare, y + kSquare, 0}, {x, y + kSquare, 0}, {xi, yo, kRaised}, {xo, yo, kRaised}},
+      {{xi, yi, 0}, {xo, yi, 0}, {xo, yo, 0}, {xi, yo, 0}},
+  };
+  for (int k = 1; k <= 5; ++k) {
+    for (int n = 1; n <= 4; ++n) {
+      location.polarr[k][n] = Point3DTo2D(world[k - 1][n - 1]);
+    }
+    location.polarr[k][5] = location.polarr[k][1];
+  }
+}
+
+void MakeGameField() {
+  for (int i = 1; i <= 8; ++i) {
+    for (int j = 1; j <= 8; ++j) {
+      GameSqrRC& square = gGamefld[i][j];
+      square.pt.x = kBoardX + kSquare * static_cast<float>(j - 1);
+      square.pt.y = kBoardY + kSquare * static_cast<float>(i - 1);
+      MakeGameSqrArray(square);
+    }
+  }
+}
+
+void MakeCube(CubeRC& cube, Point3D pt, const Arr<uint32_t, 1, 7>& colourhist) {
+  int l = 1;
+  for (int zi = 0; zi <= 1; ++zi) {
+    for (int yi = 0; yi <= 1; ++yi) {
+      for (int xi = 0; xi <= 1; ++xi) {
+        cube.pt3D[l] = MakePoint(pt.x + kSquare * static_cast<float>(xi), pt.y + kSquare * static_cast<float>(yi),
+                                 pt.z + kSquare * static_cast<float>(zi));
+        ++l;
+      }
+    }
+  }
+  for (int f = 1; f <= 3; ++f) {
+    cube.clr[f] = colourhist[f + 4];
+    cube.clr[7 - f] = colourhist[f + 4];
+  }
+  cube.clrhistory = colourhist;
+}
+
+}  // namespace RozoRuzavaZed

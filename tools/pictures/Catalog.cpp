@@ -1,0 +1,175 @@
+#include "Catalog.h"
+
+#include <array>
+#include <utility>
+
+#include "Painters.h"
+#include "Palette.h"
+
+namespace Pictures {
+
+namespace {
+
+constexpr int kLetterHeight = 23;
+constexpr int kArrowWidth = 26;
+constexpr int kArrowHeight = 32;
+
+void Add(std::vector<PictureEntry>& list, std::string name, int width, int height,
+         std::function<Canvas()> draw) {
+  list.push_back({std::move(name), width, height, std::move(draw)});
+}
+
+// A picture and its mask, named "<name>" and "<name><maskSuffix>".
+void AddMasked(std::vector<PictureEntry>& list, const std::string& name,
+               const std::string& maskSuffix, int width, int height, Rgb background,
+               const std::function<Canvas()>& draw) {
+  Add(list, name, width, height, draw);
+  Add(list, name + maskSuffix, width, height,
+      [draw, background] { return MaskOf(draw(), background); });
+}
+
+void AddDigits(std::vector<PictureEntry>& list) {
+  constexpr std::array<const char*, 10> kNames = {"zero", "one", "two",   "three", "four",
+                                                  "five", "six", "seven", "eight", "nine"};
+  // One to nine, then zero, in both sizes.
+  constexpr std::array<char, 10> kOrder = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'};
+  for (const char digit : kOrder) {
+    Add(list, kNames[static_cast<std::size_t>(digit - '0')], 21, 36,
+        [digit] { return BigDigit(digit); });
+  }
+  for (const char digit : kOrder) {
+    Add(list, std::string("nr_small_") + digit, 14, 23, [digit] { return SmallDigit(digit); });
+  }
+}
+
+void AddLetter(std::vector<PictureEntry>& list, char letter) {
+  Add(list, std::string("letter_") + static_cast<char>(letter - 'A' + 'a'), LetterWidth(letter),
+      kLetterHeight, [letter] { return Letter(letter); });
+}
+
+void AddButtons(std::vector<PictureEntry>& list) {
+  struct ButtonKind {
+    const char* name;
+    const char* label;
+    Hue hue;
+    int windowY;  // where the game shows it over the title picture
+  };
+  const std::array<ButtonKind, 6> kButtons = {{{"play", "PLAY", GREEN, 260},
+                                               {"tut", "TUTORIAL", CYAN, 340},
+                                               {"options", "OPTIONS", ORANGE, 420},
+                                               {"highscores", "HIGHSCORES", YELLOW, 500},
+                                               {"quit", "QUIT", RED, 580},
+                                               {"back", "BACK", PURPLE, 600}}};
+  const std::array<std::pair<const char*, Look>, 3> kLooks = {
+      {{"_up", Look::UP}, {"_hover", Look::HOVER}, {"_down", Look::DOWN}}};
+  for (const ButtonKind& button : kButtons) {
+    for (const auto& [suffix, look] : kLooks) {
+      Add(list, std::string(button.name) + suffix, kPlateWidth, kPlateHeight,
+          [button, look] { return Button(button.label, button.hue, look, button.windowY); });
+    }
+  }
+}
+
+struct PlateKind {
+  const char* name;
+  const char* label;
+  Rgb light;
+  Rgb dark;
+  int level;
+};
+
+// Value plates of the options screen, all shown at x 350; `windowY` is the first row they appear
+// in.
+void AddPlates(std::vector<PictureEntry>& list, const std::array<PlateKind, 4>& plates,
+               int windowY) {
+  for (const PlateKind& plate : plates) {
+    Add(list, plate.name, kPlateWidth, kPlateHeight, [plate, windowY] {
+      return ValuePlate(plate.label, plate.light, plate.dark, plate.level, 350, windowY);
+    });
+  }
+}
+
+constexpr PlateKind HuePlate(const char* name, const char* label, Hue hue, int level) {
+  return {name, label, Shade(1, hue), Shade(0, hue), level};
+}
+
+void AddArrows(std::vector<PictureEntry>& list, const std::string& name, bool pointsLeft) {
+  AddMasked(list, name, "_mask", kArrowWidth, kArrowHeight, kMaskedBackground,
+            [pointsLeft] { return Arrow(pointsLeft, false); });
+  AddMasked(list, name + "_hover", "_mask", kArrowWidth, kArrowHeight, kMaskedBackground,
+            [pointsLeft] { return Arrow(pointsLeft, true); });
+}
+
+void AddCaption(std::vector<PictureEntry>& list, const std::string& name, const char* text,
+                int width) {
+  AddMasked(list, name, "mask", width, 42, kMaskedBackground,
+            [text, width] { return Caption(text, width, 42); });
+}
+
+}  // namespace
+
+std::vector<PictureEntry> Catalog() {
+  std::vector<PictureEntry> list;
+  AddMasked(list, "tetrominos", "mask", 380, 140, kPanel, Shapes);
+  AddDigits(list);
+  // The letters come in pairs from both halves of the alphabet: a n, b o, ... m z.
+  for (char letter = 'A'; letter <= 'M'; ++letter) {
+    AddLetter(list, letter);
+    AddLetter(list, static_cast<char>(letter + 13));
+  }
+  Add(list, "letter_slash", 13, kLetterHeight, [] { return Sign("/", 13, kLetterHeight); });
+  Add(list, "letter_exclam", 6, kLetterHeight, [] { return Sign("!", 6, kLetterHeight); });
+  Add(list, "doubledot", 6, 36, [] { return Colon(36); });
+  Add(list, "doubledot_small", 6, kLetterHeight, [] { return Colon(kLetterHeight); });
+  Add(list, "cnrshadowtl", 14, 14, ShadowCorner);
+  Add(list, "bdrshadowtop", 1, 13, ShadowTop);
+  Add(list, "bdrshadowleft", 13, 1, ShadowLeft);
+  Add(list, "line", 1, 1, ShadowLine);
+  struct TabKind {
+    const char* name;
+    const char* label;
+    int windowX;
+  };
+  for (const TabKind& tab : std::array<TabKind, 4>{{{"tabtimer", "TIME", 148},
+                                                    {"tabscore", "SCORE", 338},
+                                                    {"tablines", "LINES", 523},
+                                                    {"tablevel", "LEVEL", 618}}}) {
+    Add(list, tab.name, 63, 18, [tab] { return Tab(tab.label, tab.windowX); });
+  }
+  Add(list, "gameover", 304, 77, [] { return Banner("GAME OVER", 304, 77, RED); });
+  Add(list, "pause", 186, 77, [] { return Banner("PAUSE", 186, 77, YELLOW); });
+  Add(list, "titlescreen", 700, 750, [] { return TitleScreen(); });
+  Add(list, "background", 700, 750, [] { return PlayBackground(); });
+  AddButtons(list);
+  AddCaption(list, "sound", "SOUND", 165);
+  AddCaption(list, "music", "MUSIC", 154);
+  AddPlates(list,
+            {{{"status_off", "OFF", kEdge, Mix(kEdge, kGrid, 0.5f), 0},
+              HuePlate("status_low", "LOW", GREEN, 1),
+              HuePlate("status_medium", "MEDIUM", YELLOW, 2),
+              HuePlate("status_high", "HIGH", ORANGE, 3)}},
+            395);
+  AddCaption(list, "mode", "MODE", 145);
+  AddPlates(list,
+            {{HuePlate("mode_marathon", "MARATHON", CYAN, -1),
+              HuePlate("mode_3minrush", "3 MIN RUSH", ORANGE, -1),
+              HuePlate("mode_sprint", "SPRINT", RED, -1),
+              HuePlate("mode_practice", "PRACTICE", GREEN, -1)}},
+            315);
+  struct CountdownKind {
+    const char* name;
+    const char* text;
+    Hue hue;
+  };
+  for (const CountdownKind& count : std::array<CountdownKind, 4>{{{"countdown_one", "1", YELLOW},
+                                                                  {"countdown_two", "2", ORANGE},
+                                                                  {"countdown_three", "3", RED},
+                                                                  {"countdown_go", "GO", GREEN}}}) {
+    Add(list, count.name, 60, 60, [count] { return Countdown(count.text, count.hue); });
+  }
+  AddArrows(list, "arrow_left", true);
+  AddArrows(list, "arrow_right", false);
+  return list;
+}
+
+}  // namespace Pictures

@@ -1,0 +1,41 @@
+// The game's sound device: SDL_mixer at 32000 Hz, songs as MIDI through FluidSynth with a
+// General MIDI soundfont, sounds as WAV or MP3 samples on 64 channels.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Music/AudioBackend.h"
+
+namespace Music {
+
+// Debian's timgm6mb-soundfont.
+inline constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+class MixerBackend final : public AudioBackend {
+ public:
+  // Without the soundfont, MIDI songs don't load and the game plays without music.
+  explicit MixerBackend(std::string soundFont = kDefaultSoundFont);
+  ~MixerBackend() override;
+  MixerBackend(const MixerBackend&) = delete;
+  MixerBackend& operator=(const MixerBackend&) = delete;
+
+  bool Open() override;
+
+  SongId LoadSong(const char* file) override;
+  void PlaySong(SongId song, bool loop) override;
+  void StopSong(SongId song) override;
+  void PauseSong(SongId song, bool pause) override;
+  void SetSongVolume(SongId song, uint32_t volume) override;
+
+  SampleId LoadSample(const char* file) override;
+  ChannelId PlaySample(SampleId sample, bool loop) override;
+  void StopChannel(ChannelId channel) override;
+  void SetChannelVolume(ChannelId channel, uint32_t volume) override;
+
+ private:
+  struct Device;
+  std::unique_ptr<Device> device;
+};
+
+}  // namespace Music

@@ -1,0 +1,245 @@
+// Music over SDL_mixer, heard through SDL's disk audio driver: what the device mixes is written
+// to a file as 16-bit stereo at 32000 Hz, and the tests read the level out of it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Music/MixerBackend.h"
+#include "Music/Music.h"
+
+namespace Music {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uintmax_t kBytesPerSecond = 32000 * 2 * 2;
+// What may have been mixed before a call and not yet reached the file: the stdio buffer and the
+// buffer being mixed. Measuring starts after it.
+constexpr uintmax_t kSettleBytes = 16384;
+constexpr uintmax_t kWindowBytes = kBytesPerSecond / 5;
+constexpr int kAudible = 1000;  // of 32767: about -30 dBFS
+
+std::string SoundFile(const char* name) { return std::string(ZANDOPLEX_BUILD_DIR) + "/sound/" + name; }
+
+class DiskAudio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    output = fs::temp_directory_path() / ("zandoplex-music-" + std::to_string(getpid()) + "-" + name + ".raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    // Mix faster than real time; the tests count bytes, not seconds.
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    InstallAudioBackend(mixer);
+  }
+
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove(output, ignored);
+  }
+
+  uintmax_t Written() const {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(output, error);
+    return error ? 0 : size;
+  }
+
+  // Waits until the device has written this many bytes; false if it stalls.
+  bool WaitForBytes(uintmax_t bytes) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Written() < bytes) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  // The loudest sample of what is mixed next, after whatever was mixed before this call.
+  int PeakOfNext() const { return PeakFrom(Written() + kSettleBytes); }
+
+  // The loudest sample in the given number of bytes from start on.
+  int PeakFrom(uintmax_t start, uintmax_t bytes = kWindowBytes) const {
+    start = start / 4 * 4;
+    EXPECT_TRUE(WaitForBytes(start + bytes)) << "the audio device stalled";
+    std::ifstream in(output, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(start));
+    std::vector<int16_t> samples(bytes / 2);
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(bytes));
+    int peak = 0;
+    for (int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+  }
+
+  fs::path output;
+  MixerBackend mixer;
+};
+
+// --- Every generated file plays, loud at full volume and silent at 0
+
+struct GeneratedFile {
+  const char* name;
+  bool song;
+};
+
+const GeneratedFile kGeneratedFiles[] = {
+    {"korvex_titlescreen.mid", true}, {"korvex_dance.mid", true},    {"korvex_gameover.mid", true},
+    {"linemade.wav", false},          {"countdown_secs.wav", false}, {"countdown_go.wav", false},
+    {"timeup.mp3", false},
+};
+
+// FluidSynth lets the notes already sounding when a song's volume drops end at their old level,
+// its reverb rings on, and it dithers what it writes. So a song at volume 0 is measured once the
+// longest held note (a bar of the title song) and its tail are over, and may keep the last bit
+// or so (well below -60 dBFS). Samples at 0 are mixed as nothing at all.
+constexpr uintmax_t kHeldNotesBytes = 5 * kBytesPerSecond;
+constexpr int kSongSilence = 32;
+
+TEST_F(DiskAudio, EveryGeneratedFileLoads) {
+  ASSERT_TRUE(InitMusic());
+  uint32_t songs = 0;
+  uint32_t sounds = 0;
+  for (const GeneratedFile& file : kGeneratedFiles) {
+    const std::string path = SoundFile(file.name);
+    if (file.song) {
+      EXPECT_EQ(LoadSong(path.c_str()), ++songs) << file.name;
+    } else {
+      EXPECT_EQ(LoadSound(path.c_str()), ++sounds) << file.name;
+    }
+  }
+}
+
+class GeneratedFilePlays : public DiskAudio, public ::testing::WithParamInterface<GeneratedFile> {};
+
+TEST_P(GeneratedFilePlays, AudibleAtFullVolumeAndSilentAtZero) {
+  const GeneratedFile& file = GetParam();
+  ASSERT_TRUE(InitMusic());
+  const std::string path = SoundFile(file.name);
+  const uint32_t handle = file.song ? LoadSong(path.c_str()) : LoadSound(path.c_str());
+  ASSERT_EQ(handle, 1u);
+  const auto play = file.song ? PlaySong : PlaySound;
+  const auto setVolume = file.song ? SetSongVolume : SetSoundVolume;
+
+  play(handle, true);
+  setVolume(handle, 255);
+  EXPECT_GT(PeakOfNext(), kAudible);
+
+  setVolume(handle, 0);
+  if (file.song) {
+    EXPECT_LE(PeakFrom(Written() + kSettleBytes + kHeldNotesBytes, kBytesPerSecond), kSongSilence);
+  } else {
+    EXPECT_EQ(PeakOfNext(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, GeneratedFilePlays, ::testing::ValuesIn(kGeneratedFiles),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
+
+TEST_F(DiskAudio, VolumeScalesTheLevel) {
+  ASSERT_TRUE(InitMusic());
+  const uint32_t tick = LoadSound(SoundFile("countdown_secs.wav").c_str());
+  PlaySound(tick, true);  // loops of 0.12 s, so every window holds a whole tick
+  SetSoundVolume(tick, 255);
+  const int full = PeakOfNext();
+  SetSoundVolume(tick, 128);
+  const int half = PeakOfNext();
+
+  ASSERT_GT(full, kAudible);
+  EXPECT_NEAR(static_cast<double>(half) / full, 0.5, 0.05);
+}
+
+// --- The mixer's single music stream
+
+TEST_F(DiskAudio, OnlyTheCurrentSongIsStoppedPausedOrTurnedDown) {
+  ASSERT_TRUE(InitMusic());
+  const uint32_t title = LoadSong(SoundFile("korvex_titlescreen.mid").c_str());
+  const uint32_t dance = LoadSong(SoundFile("korvex_dance.mid").c_str());
+  PlaySong(title, true);
+  PlaySong(dance, true);  // takes the stream; the title song is still playing to Music
+
+  SetSongVolume(title, 0);
+  PauseSong(title, true);
+  StopSong(title);
+  EXPECT_GT(PeakOfNext(), kAudible) << "the dance song must play on";
+
+  PauseSong(dance, true);
+  EXPECT_EQ(PeakOfNext(), 0) << "paused";
+  PauseSong(dance, false);
+  EXPECT_GT(PeakOfNext(), kAudible) << "resumed";
+  StopSong(dance);
+  EXPECT_EQ(PeakOfNext(), 0) << "stopped";
+}
+
+// --- Channels: a play that has no channel, or whose channel moved on, touches nothing else
+
+TEST_F(DiskAudio, ASoundWithoutAChannelLeavesTheOthersPlaying) {
+  ASSERT_TRUE(InitMusic());
+  constexpr int kMoreThanTheChannels = 65;
+  std::vector<uint32_t> sounds;
+  for (int i = 0; i < kMoreThanTheChannels; ++i) sounds.push_back(LoadSound(SoundFile("linemade.wav").c_str()));
+  for (uint32_t sound : sounds) PlaySound(sound, true);
+
+  SetSoundVolume(sounds.back(), 0);
+  StopSound(sounds.back());
+  EXPECT_GT(PeakOfNext(), kAudible);
+}
+
+TEST_F(DiskAudio, APlayThatEndedNoLongerReachesItsChannel) {
+  ASSERT_TRUE(InitMusic());
+  const uint32_t tick = LoadSound(SoundFile("countdown_secs.wav").c_str());
+  const uint32_t line = LoadSound(SoundFile("linemade.wav").c_str());
+  const uintmax_t beforeTick = Written();
+  PlaySound(tick, false);
+  ASSERT_GT(PeakFrom(beforeTick), kAudible);
+  ASSERT_EQ(PeakOfNext(), 0) << "the tick has ended by itself";
+  SetSoundVolume(tick, 0);  // to Music the tick still plays, so this reaches its idle channel
+
+  PlaySound(line, true);  // on the channel the tick had, and at full volume
+  SetSoundVolume(tick, 0);
+  StopSound(tick);
+  EXPECT_GT(PeakOfNext(), kAudible);
+}
+
+// --- When the device or the soundfont can't be had
+
+TEST_F(DiskAudio, WithoutADeviceInitFailsAndNothingLoads) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  EXPECT_FALSE(InitMusic());
+  EXPECT_EQ(LoadSound(SoundFile("linemade.wav").c_str()), 0u);
+  EXPECT_EQ(LoadSong(SoundFile("korvex_dance.mid").c_str()), 0u);
+}
+
+TEST_F(DiskAudio, WithoutTheSoundFontSongsDoNotLoadButSoundsDo) {
+  MixerBackend withoutFont("/nonexistent/TimGM6mb.sf2");
+  InstallAudioBackend(withoutFont);
+  ASSERT_TRUE(InitMusic());
+  EXPECT_EQ(LoadSong(SoundFile("korvex_dance.mid").c_str()), 0u);
+  const uint32_t line = LoadSound(SoundFile("linemade.wav").c_str());
+  ASSERT_EQ(line, 1u);
+  PlaySound(line, true);
+  EXPECT_GT(PeakOfNext(), kAudible);
+}
+
+TEST_F(DiskAudio, MissingFilesDoNotLoad) {
+  ASSERT_TRUE(InitMusic());
+  EXPECT_EQ(LoadSong(SoundFile("no_such_song.mid").c_str()), 0u);
+  EXPECT_EQ(LoadSound(SoundFile("no_such_sound.wav").c_str()), 0u);
+  EXPECT_EQ(LoadSound(SoundFile("linemade.wav").c_str()), 1u);
+}
+
+}  // namespace
+}  // namespace Music

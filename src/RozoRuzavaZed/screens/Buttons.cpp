@@ -1,0 +1,71 @@
+#include "RozoRuzavaZed/screens/Buttons.h"
+
+#include "Dovorud/Dovorud.h"
+#include "RozoRuzavaZed/GameState.h"
+
+namespace RozoRuzavaZed {
+
+namespace {
+
+constexpr uint32_t kPressedMs = 100;
+constexpr uint32_t kArrowStepMs = 200;
+constexpr int32_t kSettingValues = 4;
+
+// A missing picture is handle 0, which draws nothing.
+uint32_t PictureAt(std::span<const uint32_t> pictures, std::size_t index) {
+  return index < pictures.size() ? pictures[index] : 0;
+}
+
+// With four pictures every look is a picture followed by its mask.
+void DrawLook(std::span<const uint32_t> pictures, bool masked, std::size_t index, int32_t x, int32_t y) {
+  if (masked) {
+    Dovorud::DrawMaskBitmap(PictureAt(pictures, index), PictureAt(pictures, index + 1), x, y);
+  } else {
+    Dovorud::DrawBitmap(PictureAt(pictures, index), x, y);
+  }
+  Dovorud::UpdateWindow();
+}
+
+}  // namespace
+
+void CheckButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2,
+                 bool& button_state, bool& effect, std::span<const uint32_t> buttonBMP) {
+  const bool masked = buttonBMP.size() == 4;
+  const bool inside = buttonx1 < gMouseX && gMouseX < buttonx2 && buttony1 < gMouseY &&
+                      gMouseY < buttony2;
+  if (!inside) {
+    if (button_state) {
+      button_state = false;
+      DrawLook(buttonBMP, masked, 0, buttonx1, buttony1);
+    }
+    return;
+  }
+  if (!button_state) {
+    button_state = true;
+    DrawLook(buttonBMP, masked, masked ? 2 : 1, buttonx1, buttony1);
+  }
+  if (Dovorud::MouseLeft()) {
+    // Arrows repeat through ClickArrow's own pause; only picture buttons show being pressed.
+    if (!masked) {
+      DrawLook(buttonBMP, false, 2, buttonx1, buttony1);
+      Dovorud::Wait(kPressedMs);
+    }
+    effect = true;
+  }
+}
+
+void ClickArrow(std::span<bool> change, int32_t start, int32_t& effect,
+                std::span<const uint32_t> bitmap, int32_t x, int32_t y) {
+  for (int32_t side = 0; side < 2; ++side) {
+    const auto flag = static_cast<std::size_t>(start + side);
+    if (flag >= change.size() || !change[flag]) continue;
+    effect += side == 0 ? -1 : 1;
+    effect = ((effect - 1) % kSettingValues + kSettingValues) % kSettingValues + 1;
+    Dovorud::DrawBitmap(PictureAt(bitmap, static_cast<std::size_t>(effect - 1)), x, y);
+    Dovorud::UpdateWindow();
+    Dovorud::Wait(kArrowStepMs);
+    change[flag] = false;
+  }
+}
+
+}  // namespace RozoRuzavaZed

@@ -1,0 +1,200 @@
+#include "RozoRuzavaZed/screens/HighscoreScreens.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "Dovorud/Dovorud.h"
+#include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/Buttons.h"
+#include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "RozoRuzavaZed/screens/StoredFile.h"
+#include "RozoRuzavaZed/view/BoardDraw.h"
+#include "RozoRuzavaZed/view/StatusDisplay.h"
+
+namespace RozoRuzavaZed {
+
+namespace {
+
+constexpr int32_t kSmallDigits = 0;
+constexpr int32_t kDigitWidth = 14;
+constexpr uint32_t kHundredthsPerMinute = 6000;
+constexpr uint32_t kHundredthsPerSecond = 100;
+
+constexpr int32_t kEntries = 10;
+constexpr int32_t kNameX = 310, kNameY = 462;
+constexpr uint32_t kAnnounceMs = 2000;
+constexpr uint32_t kNameScanMs = 5;
+constexpr uint32_t kNameRepeatMs = 200;
+constexpr int32_t kNameEnd = 6;
+
+constexpr int32_t kBackButton = 6;
+constexpr int32_t kBackX1 = 225, kBackY1 = 650, kBackX2 = 475, kBackY2 = 710;
+constexpr int32_t kArrowY1 = 238, kArrowY2 = 280;
+constexpr int32_t kArrowWidth = 26;
+constexpr uint32_t kTableStepMs = 150;
+constexpr uint32_t kPassMs = 20;
+
+constexpr int32_t ArrowX(int32_t side) { return 195 + 300 * side; }
+
+// All five characters: DrawString skips the NULs of a shorter name.
+std::string_view WholeName(const HighScoreType& entry) {
+  return {entry.name.data(), entry.name.size()};
+}
+
+void DrawTwoDigits(uint32_t value, int32_t unitsX, int32_t y) {
+  const auto number = static_cast<int32_t>(value % 100);
+  for (int32_t pos = 1; pos <= 2; ++pos) {
+    DrawNr(kSmallDigits, number, pos, static_cast<uint32_t>(unitsX - kDigitWidth * (pos - 1)),
+           static_cast<uint32_t>(y));
+  }
+}
+
+void DrawAnnouncementBox() {
+  Dovorud::Rectangle(200, 410, 510, 510, 0x444444, true);
+  Dovorud::Rectangle(200, 410, 510, 510, 0x1B1B1B, false);
+  DrawShadowRect(220, 430, 490, 490);
+}
+
+void EnterNameBox() {
+  DrawAnnouncementBox();
+  DrawString("ENTER NAME:", 265, 438);
+  Dovorud::UpdateWindow();
+}
+
+// The next key of the name entry, waiting until one is held. When several are held the scan
+// order decides: Enter first, then each letter in turn before Backspace. Backspace means
+// nothing at the first position.
+uint32_t ScanNameKeys(int32_t position) {
+  for (;;) {
+    for (uint32_t letter = 'A'; letter <= 'Z'; ++letter) {
+      if (Dovorud::KeyDown(Dovorud::VK_RETURN)) return Dovorud::VK_RETURN;
+      if (Dovorud::KeyDown(letter)) return letter;
+      if (position != 1 && Dovorud::KeyDown(Dovorud::VK_BACK)) return Dovorud::VK_BACK;
+    }
+    Dovorud::Wait(kNameScanMs);
+  }
+}
+
+void EnterName(HighScoreType& entry) {
+  EnterNameBox();
+  int32_t i = 1;
+  while (i < kNameEnd) {
+    const uint32_t key = ScanNameKeys(i);
+    if (key == Dovorud::VK_RETURN) {
+      for (int32_t k = i; k < kNameEnd; ++k) entry.name[k] = '\0';
+      i = kNameEnd;
+    } else if (key == Dovorud::VK_BACK) {
+      entry.name[i - 1] = '\0';
+      i -= 2;
+    } else {
+      entry.name[i] = static_cast<char>(key);
+    }
+    EnterNameBox();
+    DrawString(WholeName(entry), kNameX, kNameY);
+    Dovorud::UpdateWindow();
+    ++i;
+    Dovorud::Wait(kNameRepeatMs);
+  }
+}
+
+void DrawScoreBoard(int32_t temp_gamemode) {
+  Dovorud::DrawBitmap(gBMP_game_mode[temp_gamemode], 235, 223);
+  DrawShadowRect(50, 300, 650, 620);
+  for (int32_t r = 1; r <= kEntries; ++r) {
+    const HighScoreType& entry = gHighScores[temp_gamemode][r];
+    const int32_t y = 315 + 30 * (r - 1);
+    DrawString(WholeName(entry), 75, y);
+    if (temp_gamemode == SPRINT) {
+      DrawTimescore(entry.score, 610, y);
+    } else {
+      DrawScore(entry.score, 610, y);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawScore(uint32_t score, int32_t x, int32_t y) {
+  // The digit routines count in signed numbers; no stored score is larger than this anyway.
+  const auto value = static_cast<int32_t>(std::min(score, kStoredNumberLimit));
+  const int32_t digits = FindMagn(value);
+  for (int32_t pos = 1; pos <= digits; ++pos) {
+    DrawNr(kSmallDigits, value, pos, static_cast<uint32_t>(x - kDigitWidth * pos), static_cast<uint32_t>(y));
+  }
+}
+
+void DrawTimescore(uint32_t score, int32_t x, int32_t y) {
+  const uint32_t minutes = score / kHundredthsPerMinute;
+  const uint32_t seconds = (score - kHundredthsPerMinute * minutes) / kHundredthsPerSecond;
+  const uint32_t hundredths = score - kHundredthsPerMinute * minutes - kHundredthsPerSecond * seconds;
+  DrawTwoDigits(hundredths, x - 14, y);
+  Dovorud::DrawBitmap(gBMP_doubledot_small, x - 35, y);
+  DrawTwoDigits(seconds, x - 50, y);
+  Dovorud::DrawBitmap(gBMP_doubledot_small, x - 70, y);
+  DrawTwoDigits(minutes, x - 86, y);
+}
+
+void CheckHighscore() {
+  int32_t rank = 11;
+  if (gGameMode < MARATHON || gGameMode > SPRINT) return;
+  Arr<HighScoreType, 1, 11>& table = gHighScores[gGameMode];
+  table[11].score = static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore);
+  if (!ProcessScore(rank)) return;
+  HighScoreType& entry = table[rank];
+  entry.name = {};
+  DrawAnnouncementBox();
+  if (rank == 1) {
+    DrawString("NEW RECORD", 260, 438);
+    DrawString("!!!!!!!", 310, 462);
+  } else {
+    DrawString("HIGHSCORE", 270, 438);
+    DrawString("!!!!!", 320, 462);
+  }
+  Dovorud::UpdateWindow();
+  Dovorud::Wait(kAnnounceMs);
+  EnterName(entry);
+  WrScore();
+}
+
+void LoopHighscores() {
+  Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
+  // Opens on the table of the chosen mode; practice has none, so marathon stands in.
+  int32_t temp_gamemode = gGameMode >= MARATHON && gGameMode <= SPRINT ? gGameMode : MARATHON;
+  DrawScoreBoard(temp_gamemode);
+  bool clicked_back = false;
+  bool back_state = false;
+  std::array<bool, 2> change_option{};
+  std::array<bool, 2> arrow_state{};
+  for (int32_t side = 0; side < 2; ++side) {
+    Dovorud::DrawMaskBitmap(gBMP_arrow[side + 1][0], gBMP_arrow[side + 1][1], ArrowX(side), kArrowY1);
+  }
+  Dovorud::DrawBitmap(gBMP_button[kBackButton][0], kBackX1, kBackY1);
+  Dovorud::UpdateWindow();
+  for (;;) {
+    Dovorud::MousePos(gMouseX, gMouseY);
+    CheckButton(kBackX1, kBackY1, kBackX2, kBackY2, back_state, clicked_back, gBMP_button[kBackButton]);
+    if (clicked_back) break;
+    for (int32_t side = 0; side < 2; ++side) {
+      const auto s = static_cast<std::size_t>(side);
+      CheckButton(ArrowX(side), kArrowY1, ArrowX(side) + kArrowWidth, kArrowY2, arrow_state[s],
+                  change_option[s], gBMP_arrow[side + 1]);
+    }
+    if (change_option[0]) {
+      temp_gamemode = temp_gamemode == MARATHON ? SPRINT : temp_gamemode - 1;
+      DrawScoreBoard(temp_gamemode);
+      change_option[0] = false;
+      Dovorud::Wait(kTableStepMs);
+    } else if (change_option[1]) {
+      temp_gamemode = temp_gamemode == SPRINT ? MARATHON : temp_gamemode + 1;
+      DrawScoreBoard(temp_gamemode);
+      change_option[1] = false;
+      Dovorud::Wait(kTableStepMs);
+    }
+    Dovorud::UpdateWindow();
+    Dovorud::Wait(kPassMs);
+  }
+  Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
+}
+
+}  // namespace RozoRuzavaZed

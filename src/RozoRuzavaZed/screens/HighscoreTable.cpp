@@ -1,0 +1,96 @@
+#include "RozoRuzavaZed/screens/HighscoreTable.h"
+
+#include <string>
+
+#include "RozoRuzavaZed/rules/Lines.h"
+#include "RozoRuzavaZed/screens/StoredFile.h"
+
+namespace RozoRuzavaZed {
+
+namespace {
+
+constexpr const char* kHighscoresFile = "highscores";
+constexpr int32_t kEntries = 10;
+constexpr int32_t kWorkingSlot = 11;
+constexpr std::size_t kNameLength = Arr<char, 1, 5>::size();
+constexpr std::size_t kScoreWidth = 6;
+constexpr std::string_view kNoName = "N/A";
+
+void SetName(HighScoreType& entry, std::string_view name) {
+  entry.name = {};
+  for (std::size_t k = 0; k < name.size() && k < kNameLength; ++k) {
+    entry.name[static_cast<int>(k) + 1] = name[k];
+  }
+}
+
+// What the file shows for an entry nobody has claimed yet; also what the tables hold then.
+void MakeEntryShowable(HighScoreType& entry, int32_t mode) {
+  if (mode == SPRINT && entry.score == 0) entry.score = kEmptySprintTime;
+  if (HighscoreName(entry).empty()) SetName(entry, kNoName);
+}
+
+}  // namespace
+
+std::string_view HighscoreName(const HighScoreType& entry) {
+  const std::string_view all(entry.name.data(), kNameLength);
+  return all.substr(0, all.find('\0'));
+}
+
+void RdScore() {
+  const std::string text = ReadStoredFile(kHighscoresFile);
+  StoredText in{text};
+  bool lineEnded = false;
+  if (in.ReadNumber(lineEnded) == 0) return;
+  if (!lineEnded) in.SkipRestOfLine();
+  for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
+    for (int32_t i = 1; i <= kEntries; ++i) {
+      HighScoreType& entry = gHighScores[mode][i];
+      entry.score = in.ReadNumber(lineEnded);
+      // A score that ends its line has no name after it; the next line belongs to the next entry.
+      SetName(entry, lineEnded ? std::string_view() : in.ReadName(kNameLength));
+      MakeEntryShowable(entry, mode);
+    }
+  }
+}
+
+void WrScore() {
+  std::string text = "1\r\n";
+  for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
+    for (int32_t i = 1; i <= kEntries; ++i) {
+      HighScoreType& entry = gHighScores[mode][i];
+      MakeEntryShowable(entry, mode);
+      text += RightAligned(entry.score, kScoreWidth);
+      text += ' ';
+      text += HighscoreName(entry);
+      text += "\r\n";
+    }
+  }
+  RewriteStoredFile(kHighscoresFile, text);
+}
+
+bool ProcessScore(int32_t& rank) {
+  rank = kWorkingSlot;
+  if (gGameMode < MARATHON || gGameMode > SPRINT) return false;
+  Arr<HighScoreType, 1, 11>& table = gHighScores[gGameMode];
+  const uint32_t candidate = table[kWorkingSlot].score;
+  if (gGameMode == SPRINT) {
+    // Less is better, and a time equal to a stored one ranks below it.
+    for (int32_t j = 1; j <= kEntries && rank == kWorkingSlot; ++j) {
+      if (candidate < table[j].score) rank = j;
+    }
+  } else {
+    // More is better, and a score equal to a stored one ranks above it.
+    rank = 1;
+    for (int32_t j = kEntries; j >= 1 && rank == 1; --j) {
+      if (candidate < table[j].score) rank = j + 1;
+    }
+  }
+  if (rank > kEntries) {
+    rank = kWorkingSlot;
+    return false;
+  }
+  PermArray2(table, kWorkingSlot, rank);
+  return true;
+}
+
+}  // namespace RozoRuzavaZed

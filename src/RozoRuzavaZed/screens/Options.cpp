@@ -1,0 +1,73 @@
+#include <array>
+
+#include "Dovorud/Dovorud.h"
+#include "Music/Music.h"
+#include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/Buttons.h"
+#include "RozoRuzavaZed/screens/Settings.h"
+
+namespace RozoRuzavaZed {
+
+namespace {
+
+constexpr int32_t kBackX1 = 225, kBackY1 = 600, kBackX2 = 475, kBackY2 = 660;
+constexpr int32_t kValueX = 350;
+constexpr int32_t kArrowWidth = 26, kArrowHeight = 42;
+constexpr int32_t kRows = 3;  // game mode, music, sound
+constexpr int32_t kBackButton = 6;
+constexpr uint32_t kPassMs = 5;
+constexpr uint32_t kLeaveMs = 100;
+
+constexpr int32_t ArrowX(int32_t side) { return 310 + 300 * (side - 1); }
+constexpr int32_t ArrowY(int32_t row) { return 330 + 80 * (row - 1); }
+constexpr int32_t ValueY(int32_t row) { return 315 + 80 * (row - 1); }
+
+void DrawOptionsScreen() {
+  Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
+  Dovorud::DrawMaskBitmap(gBMP_mode, gBMP_modemask, 70, 320);
+  Dovorud::DrawMaskBitmap(gBMP_music, gBMP_musicmask, 70, 400);
+  Dovorud::DrawMaskBitmap(gBMP_sound, gBMP_soundmask, 70, 480);
+  Dovorud::DrawBitmap(gBMP_game_mode[gGameMode], kValueX, ValueY(1));
+  Dovorud::DrawBitmap(gBMP_status[gMusicCheck], kValueX, ValueY(2));
+  Dovorud::DrawBitmap(gBMP_status[gSoundCheck], kValueX, ValueY(3));
+  for (int32_t row = 1; row <= kRows; ++row) {
+    for (int32_t side = 1; side <= 2; ++side) {
+      Dovorud::DrawMaskBitmap(gBMP_arrow[side][0], gBMP_arrow[side][1], ArrowX(side), ArrowY(row));
+    }
+  }
+  Dovorud::DrawBitmap(gBMP_button[kBackButton][0], kBackX1, kBackY1);
+  Dovorud::UpdateWindow();
+}
+
+}  // namespace
+
+void LoopOptions() {
+  DrawOptionsScreen();
+  bool clicked_back = false;
+  bool back_state = false;
+  std::array<bool, 2 * kRows> change_option{};
+  std::array<bool, 2 * kRows> arrow_state{};
+  for (;;) {
+    Dovorud::MousePos(gMouseX, gMouseY);
+    CheckButton(kBackX1, kBackY1, kBackX2, kBackY2, back_state, clicked_back, gBMP_button[kBackButton]);
+    if (clicked_back) break;
+    for (int32_t row = 1; row <= kRows; ++row) {
+      for (int32_t side = 1; side <= 2; ++side) {
+        const auto n = static_cast<std::size_t>(2 * (row - 1) + (side - 1));
+        CheckButton(ArrowX(side), ArrowY(row), ArrowX(side) + kArrowWidth, ArrowY(row) + kArrowHeight,
+                    arrow_state[n], change_option[n], gBMP_arrow[side]);
+      }
+    }
+    ClickArrow(change_option, 0, gGameMode, gBMP_game_mode, kValueX, ValueY(1));
+    ClickArrow(change_option, 2, gMusicCheck, gBMP_status, kValueX, ValueY(2));
+    ClickArrow(change_option, 4, gSoundCheck, gBMP_status, kValueX, ValueY(3));
+    // The title song may be playing behind this screen; the level is heard at once.
+    Music::SetSongVolume(gMID[1], SongVolume(gMusicCheck));
+    Dovorud::Wait(kPassMs);
+  }
+  Dovorud::Wait(kLeaveMs);
+  WrSettings();
+  Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
+}
+
+}  // namespace RozoRuzavaZed

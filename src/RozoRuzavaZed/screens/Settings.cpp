@@ -1,0 +1,50 @@
+#include "RozoRuzavaZed/screens/Settings.h"
+
+#include <string>
+#include <string_view>
+
+#include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/StoredFile.h"
+
+namespace RozoRuzavaZed {
+
+namespace {
+
+constexpr const char* kSettingsFile = "settings";
+constexpr std::size_t kValueWidth = 2;
+
+// One line: its number, and the label after it, which nothing reads. The screens pick
+// pictures by these values, so anything but 1..4 falls back to the default.
+int32_t ReadSettingLine(StoredText& in, int32_t fallback) {
+  bool lineEnded = false;
+  const uint32_t value = in.ReadNumber(lineEnded);
+  if (!lineEnded) in.SkipRestOfLine();
+  return value >= 1 && value <= 4 ? static_cast<int32_t>(value) : fallback;
+}
+
+void AppendSettingLine(std::string& text, int32_t value, std::string_view label) {
+  text += RightAligned(static_cast<uint32_t>(value), kValueWidth);
+  text += ' ';
+  text += label;
+  text += "\r\n";
+}
+
+}  // namespace
+
+void RdSettings() {
+  const std::string text = ReadStoredFile(kSettingsFile);
+  StoredText in{text};
+  gGameMode = ReadSettingLine(in, kDefaultGameMode);
+  gSoundCheck = ReadSettingLine(in, kDefaultLevel);
+  gMusicCheck = ReadSettingLine(in, kDefaultLevel);
+}
+
+void WrSettings() {
+  std::string text;
+  AppendSettingLine(text, gGameMode, "Game Mode");
+  AppendSettingLine(text, gSoundCheck, "Sound Volume");
+  AppendSettingLine(text, gMusicCheck, "Music Volume");
+  RewriteStoredFile(kSettingsFile, text);
+}
+
+}  // namespace RozoRuzavaZed

@@ -1,0 +1,50 @@
+// Reading and rewriting the game's two small text files, "settings" and "highscores".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace RozoRuzavaZed {
+
+// Neither file is ever this long; anything beyond it is treated as the end of the file, so a
+// damaged or odd file (a device, a huge dump) cannot keep the reader busy or eat memory.
+constexpr std::size_t kStoredFileLimit = 64 * 1024;
+
+// The largest number read back from either file. It fits the signed counters that the game
+// draws its digits from, so no value from a damaged file can turn negative on screen.
+constexpr uint32_t kStoredNumberLimit = 0x7FFFFFFF;
+
+// The whole file, up to the limit. A file that cannot be read stops the program with a
+// message naming it, before anything else happens to it.
+std::string ReadStoredFile(const char* file);
+
+// Replaces the file's contents as a whole: the new text goes to a file beside it, which is
+// then renamed over it, so the file on disk is always either the old one or the new one.
+// The file must already exist; if it does not, or the write fails, the program stops with a
+// message naming the file and the old contents stay as they were.
+void RewriteStoredFile(const char* file, std::string_view contents);
+
+// value in decimal, padded with spaces on the left to width characters; a longer number
+// takes the room it needs.
+std::string RightAligned(uint32_t value, std::size_t width);
+
+// A read position in a stored file's text.
+struct StoredText {
+  std::string_view text;
+  std::size_t pos = 0;
+
+  // Skips spaces, tabs, line ends and 0x1A, then takes the characters up to the next of
+  // those (consuming that one) as a decimal number. Anything from the first non-digit on is
+  // ignored, an over-long number stops at kStoredNumberLimit, and no number at all reads as 0.
+  // lineEnded tells whether the number was the last thing on its line.
+  uint32_t ReadNumber(bool& lineEnded);
+  // Drops what is left of the current line, including its line end.
+  void SkipRestOfLine();
+  // The characters up to the end of the line, the end of the text or a 0x1A, at most
+  // maxLength; a line end right after them is consumed.
+  std::string_view ReadName(std::size_t maxLength);
+};
+
+}  // namespace RozoRuzavaZed

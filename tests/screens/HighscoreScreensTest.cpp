@@ -1,0 +1,273 @@
+// After a game: the announcement and the name entry; the highscore screen and its tables;
+// scores and times in small digits.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Pixels.h"
+#include "HighscoreEntries.h"
+#include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/HighscoreScreens.h"
+#include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "support/GameWorld.h"
+
+using namespace RozoRuzavaZed;
+
+namespace {
+
+// The tables live on from test to test, and the world's flag line "0" keeps what they hold.
+struct EmptyTables {
+  EmptyTables() { gHighScores = {}; }
+};
+struct World : EmptyTables, GameWorld {};
+
+constexpr Rect kNamePanel{220, 430, 270, 60};
+constexpr uint64_t kNameEntryStarts = 2000;
+
+// Holds the keys together for 50 ms from ms on.
+void Press(VirtualPlatform& platform, uint64_t ms, std::vector<uint32_t> keys) {
+  platform.At(ms, [&platform, keys] {
+    for (const uint32_t k : keys) platform.Hold(k);
+  });
+  platform.At(ms + 50, [&platform, keys] {
+    for (const uint32_t k : keys) platform.Release(k);
+  });
+}
+
+std::string FileLine(const std::string& text, int line) {
+  std::size_t start = 0;
+  for (int k = 1; k < line; ++k) start = text.find("\r\n", start) + 2;
+  return text.substr(start, text.find("\r\n", start) - start);
+}
+
+struct Announcement {
+  uint32_t best;  // entry 1 of the marathon table
+  std::string_view title, marks;
+  int32_t titleX, marksX;
+  int32_t rank;
+};
+
+class HighscoreAnnouncement : public ::testing::TestWithParam<Announcement> {};
+
+TEST_P(HighscoreAnnouncement, ShowsRankThenTakesAnEmptyNameAsNA) {
+  const Announcement& a = GetParam();
+  World world;
+  gGameMode = MARATHON;
+  SetEntry(gHighScores[MARATHON][1], "TOP", a.best);
+  gScore = 500;
+  std::vector<uint32_t> shown;
+  world.platform.At(1000, [&] { shown = Region(kNamePanel); });
+  Press(world.platform, kNameEntryStarts + 50, {Dovorud::VK_RETURN});
+  world.platform.SetTimeLimit(5000);
+  CheckHighscore();
+  EXPECT_EQ(shown, PanelText(kNamePanel, {{a.title, a.titleX, 438}, {a.marks, a.marksX, 462}}));
+  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][a.rank]), "N/A");
+  EXPECT_EQ(gHighScores[MARATHON][a.rank].score, 500u);
+  EXPECT_EQ(FileLine(world.ReadFile("highscores"), 1 + a.rank), "   500 N/A");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, HighscoreAnnouncement,
+                         ::testing::Values(Announcement{400, "NEW RECORD", "!!!!!!!", 260, 310, 1},
+                                           Announcement{500, "NEW RECORD", "!!!!!!!", 260, 310, 1},
+                                           Announcement{900, "HIGHSCORE", "!!!!!", 270, 320, 2}));
+
+TEST(NameEntry, LettersBackspaceAndEnter) {
+  World world;
+  gGameMode = MARATHON;
+  gScore = 500;
+  const uint64_t t = kNameEntryStarts + 50;
+  Press(world.platform, t, {'B'});
+  Press(world.platform, t + 250, {'O'});
+  Press(world.platform, t + 500, {Dovorud::VK_BACK});
+  Press(world.platform, t + 750, {'X'});
+  std::vector<uint32_t> shown;
+  world.platform.At(t + 900, [&] { shown = Region(kNamePanel); });
+  Press(world.platform, t + 1000, {Dovorud::VK_RETURN});
+  world.platform.SetTimeLimit(5000);
+  CheckHighscore();
+  EXPECT_EQ(shown, PanelText(kNamePanel, {{"ENTER NAME:", 265, 438}, {"BX", 310, 462}}));
+  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "BX");
+  EXPECT_EQ(FileLine(world.ReadFile("highscores"), 2), "   500 BX");
+}
+
+TEST(NameEntry, HeldLetterFillsAllFivePlacesAndEnds) {
+  World world;
+  gGameMode = SPRINT;
+  gTimer = 4321;
+  world.platform.At(kNameEntryStarts + 50, [&] { world.platform.Hold('Q'); });
+  world.platform.SetTimeLimit(5000);
+  CheckHighscore();
+  EXPECT_EQ(world.platform.Elapsed(), kNameEntryStarts + 50 + 5 * 200);
+  EXPECT_EQ(HighscoreName(gHighScores[SPRINT][1]), "QQQQQ");
+  EXPECT_EQ(FileLine(world.ReadFile("highscores"), 22), "  4321 QQQQQ");
+}
+
+struct HeldTogether {
+  std::vector<uint32_t> keys;  // held after a first letter Z
+  std::string_view name;
+};
+
+class NameEntryScanOrder : public ::testing::TestWithParam<HeldTogether> {};
+
+// Enter before everything; each letter before Backspace, so Backspace beats all but A.
+TEST_P(NameEntryScanOrder, DecidesBetweenKeysHeldTogether) {
+  const HeldTogether& c = GetParam();
+  World world;
+  gGameMode = RUSH;
+  gScore = 10;
+  const uint64_t t = kNameEntryStarts + 50;
+  Press(world.platform, t, {'Z'});
+  Press(world.platform, t + 250, c.keys);
+  Press(world.platform, t + 500, {Dovorud::VK_RETURN});
+  world.platform.SetTimeLimit(5000);
+  CheckHighscore();
+  EXPECT_EQ(HighscoreName(gHighScores[RUSH][1]), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NameEntryScanOrder,
+                         ::testing::Values(HeldTogether{{Dovorud::VK_BACK, 'C'}, "N/A"},
+                                           HeldTogether{{Dovorud::VK_BACK, 'A'}, "ZA"},
+                                           HeldTogether{{Dovorud::VK_RETURN, 'A'}, "Z"},
+                                           HeldTogether{{'M', 'D'}, "ZD"}));
+
+TEST(NameEntry, BackspaceAtTheFirstPlaceIsIgnored) {
+  World world;
+  gGameMode = MARATHON;
+  gScore = 10;
+  Press(world.platform, kNameEntryStarts + 50, {Dovorud::VK_BACK});
+  Press(world.platform, kNameEntryStarts + 300, {'K'});
+  Press(world.platform, kNameEntryStarts + 550, {Dovorud::VK_RETURN});
+  world.platform.SetTimeLimit(5000);
+  CheckHighscore();
+  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "K");
+}
+
+TEST(HighscoreCheck, NoPlaceOrNoTableMeansNoBoxNoWaitNoWrite) {
+  struct Case {
+    int32_t mode;
+    uint32_t result;
+  };
+  for (const Case c : {Case{PRACTICE, 999}, Case{MARATHON, 0}, Case{SPRINT, kEmptySprintTime}}) {
+    World world;
+    for (int32_t i = 1; i <= 10; ++i) SetEntry(gHighScores[MARATHON][i], "A", 100);
+    world.WriteFile("highscores", "untouched");
+    gGameMode = c.mode;
+    gScore = static_cast<int32_t>(c.result);
+    gTimer = static_cast<int32_t>(c.result);
+    const uint64_t frames = world.platform.Frames();
+    CheckHighscore();
+    EXPECT_EQ(world.platform.Elapsed(), 0u) << c.mode;
+    EXPECT_EQ(world.platform.Frames(), frames) << c.mode;
+    EXPECT_EQ(world.ReadFile("highscores"), "untouched") << c.mode;
+  }
+}
+
+// The highscore screen: the mode picture it shows as the arrows are clicked.
+struct Browse {
+  int32_t gameMode;
+  std::vector<int32_t> shownAfterClicks;  // the first: before any click
+};
+
+class HighscoreScreen : public ::testing::TestWithParam<Browse> {};
+
+TEST_P(HighscoreScreen, ArrowsCycleTheThreeTables) {
+  const Browse& b = GetParam();
+  World world;
+  gGameMode = b.gameMode;
+  constexpr Rect kModePicture{235, 223, 250, 60};
+  constexpr int32_t kLeftX = 208, kRightX = 508, kArrowY = 259;
+  const std::vector<int32_t> clicks{kRightX, kRightX, kRightX, kLeftX, kLeftX};
+  std::vector<std::vector<uint32_t>> seen;
+  world.platform.At(50, [&] { seen.push_back(Region(kModePicture)); });
+  for (std::size_t k = 0; k < clicks.size(); ++k) {
+    const uint64_t at = 100 + 400 * k;
+    world.platform.At(at, [&, k] {
+      world.platform.MoveMouse(clicks[k], kArrowY);
+      world.platform.Left(true);
+    });
+    world.platform.At(at + 50, [&] { world.platform.Left(false); });
+    world.platform.At(at + 350, [&] { seen.push_back(Region(kModePicture)); });
+  }
+  world.platform.At(2500, [&] {
+    world.platform.MoveMouse(350, 680);
+    world.platform.Left(true);
+  });
+  world.platform.SetTimeLimit(4000);
+  LoopHighscores();
+  EXPECT_EQ(gGameMode, b.gameMode) << "the screen keeps its choice to itself";
+  ASSERT_EQ(seen.size(), b.shownAfterClicks.size());
+  for (std::size_t k = 0; k < seen.size(); ++k) {
+    EXPECT_EQ(seen[k], LookOf(gBMP_game_mode[b.shownAfterClicks[k]], 0, kModePicture)) << "view " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartModes, HighscoreScreen,
+                         ::testing::Values(Browse{MARATHON, {1, 2, 3, 1, 3, 2}},
+                                           Browse{SPRINT, {3, 1, 2, 3, 2, 1}},
+                                           Browse{PRACTICE, {1, 2, 3, 1, 3, 2}}));
+
+TEST(HighscoreScreenRows, ShowNameAndRightAlignedScore) {
+  World world;
+  gGameMode = SPRINT;
+  SetEntry(gHighScores[SPRINT][1], "ALICE", 6000);
+  SetEntry(gHighScores[SPRINT][2], "BO", 12345);
+  constexpr Rect kRows{60, 310, 580, 55};
+  std::vector<uint32_t> shown;
+  world.platform.At(50, [&] { shown = Region(kRows); });
+  world.platform.At(100, [&] {
+    world.platform.MoveMouse(350, 680);
+    world.platform.Left(true);
+  });
+  world.platform.SetTimeLimit(2000);
+  LoopHighscores();
+  DrawShadowRect(50, 300, 650, 620);
+  DrawString("ALICE", 75, 315);
+  DrawTimescore(6000, 610, 315);
+  DrawString("BO", 75, 345);
+  DrawTimescore(12345, 610, 345);
+  EXPECT_EQ(shown, Region(kRows));
+}
+
+// Digits: what each routine draws, against the digit pictures placed by hand.
+struct Digits {
+  uint32_t value;
+  bool time;
+  std::string_view text;  // right-aligned on x; ':' for the small colon
+};
+
+class SmallDigits : public ::testing::TestWithParam<Digits> {};
+
+TEST_P(SmallDigits, DrawRightAlignedOnX) {
+  const Digits& d = GetParam();
+  World world;
+  constexpr int32_t kX = 400, kY = 100;
+  constexpr Rect kArea{kX - 160, kY, 170, 23};
+  Blank(kArea);
+  if (d.time) {
+    DrawTimescore(d.value, kX, kY);
+  } else {
+    DrawScore(d.value, kX, kY);
+  }
+  const std::vector<uint32_t> drawn = Region(kArea);
+  Blank(kArea);
+  // A score: 14-pixel digits ending at x. A time, MM:SS:hh: its characters at fixed places.
+  constexpr std::array<int32_t, 8> kTimeOffsets{100, 86, 70, 64, 50, 35, 28, 14};
+  for (std::size_t k = 0; k < d.text.size(); ++k) {
+    const int32_t left = kX - (d.time ? kTimeOffsets[k] : 14 * static_cast<int32_t>(d.text.size() - k));
+    const char c = d.text[k];
+    Dovorud::DrawBitmap(c == ':' ? gBMP_doubledot_small : gBMP_nr[0][c - '0'], left, kY);
+  }
+  EXPECT_EQ(drawn, Region(kArea)) << d.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SmallDigits,
+                         ::testing::Values(Digits{0, false, "0"}, Digits{1350, false, "1350"},
+                                           Digits{908070, false, "908070"},
+                                           Digits{359999, true, "59:59:99"}, Digits{6000, true, "01:00:00"},
+                                           Digits{0, true, "00:00:00"}, Digits{12345, true, "02:03:45"},
+                                           Digits{600000 + 6101, true, "01:01:01"}));
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The "settings" file: its exact form, hand-written and damaged files, and a missing file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/Settings.h"
+#include "TempFolder.h"
+
+using namespace RozoRuzavaZed;
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gGameMode = 0;
+    gSoundCheck = 0;
+    gMusicCheck = 0;
+  }
+  TempFolder temp;
+};
+
+TEST_F(SettingsFile, WritesThreePaddedLinesModeSoundMusic) {
+  TempFolder::Write("settings", "old contents that must go entirely\r\n");
+  gGameMode = 2;
+  gSoundCheck = 4;
+  gMusicCheck = 1;
+  WrSettings();
+  EXPECT_EQ(TempFolder::Read("settings"), " 2 Game Mode\r\n 4 Sound Volume\r\n 1 Music Volume\r\n");
+  EXPECT_FALSE(std::filesystem::exists("settings.new"));
+}
+
+TEST_F(SettingsFile, HandWrittenFileWithoutPaddingIsReadAndRewrittenPadded) {
+  TempFolder::Write("settings", "3 Game Mode\r\n1 Sound Volume\r\n4 Music Volume\r\n");
+  RdSettings();
+  EXPECT_EQ(gGameMode, 3);
+  EXPECT_EQ(gSoundCheck, 1);
+  EXPECT_EQ(gMusicCheck, 4);
+  WrSettings();
+  EXPECT_EQ(TempFolder::Read("settings"), " 3 Game Mode\r\n 1 Sound Volume\r\n 4 Music Volume\r\n");
+}
+
+struct DamagedSettings {
+  const char* what;
+  std::string text;
+  int32_t mode, sound, music;
+};
+
+class DamagedSettingsFile : public SettingsFile, public ::testing::WithParamInterface<DamagedSettings> {};
+
+// Whatever the bytes, reading ends with every setting in 1..4; a value that is not 1..4 falls
+// back to marathon and medium levels.
+TEST_P(DamagedSettingsFile, ReadsWithoutFaultAndKeepsEverySettingInRange) {
+  const DamagedSettings& c = GetParam();
+  TempFolder::Write("settings", c.text);
+  RdSettings();
+  EXPECT_EQ(gGameMode, c.mode) << c.what;
+  EXPECT_EQ(gSoundCheck, c.sound) << c.what;
+  EXPECT_EQ(gMusicCheck, c.music) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSettingsFile,
+    ::testing::Values(
+        DamagedSettings{"empty file", "", 1, 3, 3},
+        DamagedSettings{"only the first line", " 4 Game Mode\r\n", 4, 3, 3},
+        DamagedSettings{"values out of range", " 0 Game Mode\r\n 5 Sound Volume\r\n 9 Music Volume\r\n", 1, 3, 3},
+        DamagedSettings{"over-long number", "99999999999999999999999 Game Mode\r\n2\r\n2\r\n", 1, 2, 2},
+        DamagedSettings{"unix line ends, no labels", "2\n4\n1\n", 2, 4, 1},
+        DamagedSettings{"no line end at the end", " 2 Game Mode\r\n 2 Sound Volume\r\n 4", 2, 2, 4},
+        DamagedSettings{"letters where numbers belong", "x Game Mode\r\n3y Sound\r\n2 Music\r\n", 1, 3, 2},
+        DamagedSettings{"label longer than twenty characters",
+                        " 4 Game Mode written out at a great length 1\r\n 2 Sound\r\n 2 Music\r\n", 4, 2, 2},
+        DamagedSettings{"end-of-text marks and tabs", "\x1A\t2\x1A\r\n\t3\r\n1", 2, 3, 1},
+        DamagedSettings{"binary junk", std::string("\0\xff\x80\x01\r\n\xfe 7\n", 10), 1, 3, 3}));
+
+using SettingsFileDeath = SettingsFile;
+
+TEST_F(SettingsFileDeath, MissingFileStopsReadingAndNamesTheFile) {
+  EXPECT_EXIT(RdSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
+}
+
+TEST_F(SettingsFileDeath, MissingFileStopsWritingAndCreatesNothing) {
+  gGameMode = 1;
+  gSoundCheck = 1;
+  gMusicCheck = 1;
+  EXPECT_EXIT(WrSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
+  EXPECT_FALSE(std::filesystem::exists("settings"));
+}
+
+// The new text is written beside the old file; when that fails the old file stays whole.
+TEST_F(SettingsFileDeath, FailedWriteLeavesTheOldFileWhole) {
+  const std::string old = " 3 Game Mode\r\n 2 Sound Volume\r\n 2 Music Volume\r\n";
+  TempFolder::Write("settings", old);
+  std::filesystem::create_directory("settings.new");
+  gGameMode = 1;
+  gSoundCheck = 1;
+  gMusicCheck = 1;
+  EXPECT_EXIT(WrSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
+  EXPECT_EQ(TempFolder::Read("settings"), old);
+}
+
+}  // namespace

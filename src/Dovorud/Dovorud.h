@@ -45,6 +45,10 @@ bool KeyDown(uint32_t k);
 void FlushKeys();
 void MousePos(int32_t& x, int32_t& y);
 bool MouseLeft();
+// Key presses wait in a small queue, oldest first; when it is full the oldest press gives way.
+constexpr uint32_t KEY_QUEUE_CAPACITY = 32;
+// Takes the oldest queued key press; false when none is waiting.
+bool ReadKey(uint32_t& k);
 
 // Drawing into the off-screen buffer. Colours are 0x00BBGGRR.
 void SetBuffering(bool state);
@@ -55,6 +59,8 @@ void Polygon(uint32_t n, const uint32_t* x, const uint32_t* y, uint32_t color, b
 
 // The buffer's pixel at (x, y) as 0x00BBGGRR, 0 outside it or without a window.
 uint32_t ReadPixel(int32_t x, int32_t y);
+// Writes the buffer to a BMP file, for screenshots; false without a window or when it can't be written.
+bool SaveBuffer(const char* file);
 
 // Pictures by handle: 1 upward in load order, 0 for none.
 uint32_t LoadBitmap(const char* file, uint32_t width, uint32_t height);

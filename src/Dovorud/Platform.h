@@ -29,6 +29,14 @@ class Platform {
 
 // Installs the platform for every later call; the caller keeps it alive.
 void InstallPlatform(Platform& platform);
+// If this platform is the installed one, closes its window and goes back to the built-in
+// platform: the real clock and waits, and no window to be had.
+void UninstallPlatform(Platform& platform);
+// Closes any window, forgets every picture and all input: the layer as at program start.
+void ResetLayer();
+
+// The local clock with hundredths, as the real platforms read it.
+DateTime LocalNow();
 
 // Called by the platform as events arrive (on the window thread, for a real window).
 // Positions are the 16-bit unsigned values of the window system, so a point left of or above
@@ -41,8 +49,21 @@ void InputDoubleClick();
 // The player closed the window: the layer frees it, and the game ends cleanly at its next wait.
 void InputWindowClosed();
 
-// Copies the latest frame given to the window into dst (width * height pixels, 0x00BBGGRR
-// per 32-bit value) and answers whether there was one newer than the last copy.
+// When a frame newer than the last copy has been given to the window, copies it into dst
+// (width * height pixels, 0x00BBGGRR per 32-bit value) and answers true; otherwise leaves dst
+// alone and answers false.
 bool TakeFrame(uint32_t* dst, uint32_t width, uint32_t height);
+
+// An inclusive box of pixels.
+struct FrameBox {
+  uint32_t x0 = 0;
+  uint32_t y0 = 0;
+  uint32_t x1 = 0;
+  uint32_t y1 = 0;
+};
+
+// TakeFrame for a dst that holds every frame taken so far: copies only what changed since the
+// last copy and tells where, so the window uploads no more than that.
+bool TakeFrameChanges(uint32_t* dst, uint32_t width, uint32_t height, FrameBox& changed);
 
 }  // namespace Dovorud

@@ -11,7 +11,8 @@
 #   e2e_shot FILE.png    screenshot of the window
 #   e2e_pixel X Y        the window pixel as RRGGBB
 #   e2e_wait_pixel X Y RRGGBB SECONDS   wait until the pixel shows that colour
-#   e2e_wait_exit SECONDS               wait for the game to end; prints its exit status
+#   e2e_wait_exit SECONDS               wait for the game to end; its exit status (or
+#                                       "timeout") lands in $E2E_STATUS
 #   e2e_close_window     close the window as its close box does
 #   e2e_fail MESSAGE     fail the test
 #
@@ -28,6 +29,7 @@ E2E_SHOTS="$E2E_BUILD/e2e-shots/$E2E_NAME"
 E2E_XVFB_PID=
 E2E_GAME_PID=
 E2E_WID=
+E2E_STATUS=
 mkdir -p "$E2E_SHOTS"
 
 e2e_fail() {
@@ -136,8 +138,15 @@ e2e_wait_pixel() {
 
 e2e_wait_exit() {
   local deadline=$((SECONDS + $1))
+  E2E_STATUS=timeout
   while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
-    [ "$SECONDS" -le "$deadline" ] || { echo timeout; return; }
+    [ "$SECONDS" -le "$deadline" ] || return 0
+    sleep 0.1
+  done
+  E2E_STATUS=0
+  wait "$E2E_GAME_PID" || E2E_STATUS=$?
+  E2E_GAME_PID=
+}
     sleep 0.1
   done
   local status=0

@@ -55,6 +55,7 @@ single_click 208 259  # left arrow from marathon: sprint
 e2e_click 350 680  # back
 sleep 0.3
 e2e_click 350 610  # quit
-status=$(e2e_wait_exit 10)
+e2e_wait_exit 10
+status=$E2E_STATUS
 [ "$status" = 0 ] || e2e_fail "quitting ended the game with status $status"
 echo "PASS: a placed marathon takes a typed name into highscores; the screen cycles its tables"

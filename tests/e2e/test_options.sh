@@ -32,6 +32,7 @@ expected=$(printf ' 4 Game Mode\r\n 3 Sound Volume\r\n 4 Music Volume\r\n')
 e2e_shot "$E2E_SHOTS/title-after-options.png"
 
 e2e_click 350 610  # quit
-status=$(e2e_wait_exit 10)
+e2e_wait_exit 10
+status=$E2E_STATUS
 [ "$status" = 0 ] || e2e_fail "quitting ended the game with status $status"
 echo "PASS: options arrows wrap, the mode and music level land in settings on leaving"

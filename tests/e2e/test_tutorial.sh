@@ -27,6 +27,7 @@ e2e_shot "$E2E_SHOTS/after-tutorial.png"
 grep -q '^ 1 Game Mode' "$E2E_DATA/settings" || e2e_fail "the tutorial changed the stored mode"
 
 e2e_click 350 610  # quit
-status=$(e2e_wait_exit 10)
+e2e_wait_exit 10
+status=$E2E_STATUS
 [ "$status" = 0 ] || e2e_fail "quitting ended the game with status $status"
 echo "PASS: tutorial lessons step with the arrows and ESC returns to the title"

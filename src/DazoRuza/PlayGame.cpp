@@ -1,0 +1,169 @@
+#include "DazoRuza/PlayGame.h"
+
+#include "DazoRuza/MainState.h"
+#include "Dovorud/Dovorud.h"
+#include "Music/Music.h"
+#include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/rules/Clock.h"
+#include "RozoRuzavaZed/rules/Lines.h"
+#include "RozoRuzavaZed/rules/Modes.h"
+#include "RozoRuzavaZed/rules/Rolling.h"
+#include "RozoRuzavaZed/screens/PlayControls.h"
+#include "RozoRuzavaZed/view/BoardDraw.h"
+#include "RozoRuzavaZed/view/StatusDisplay.h"
+
+namespace DazoRuza {
+
+using namespace RozoRuzavaZed;
+
+namespace {
+
+constexpr uint32_t kPassMs = 5;
+constexpr uint32_t kCountdownStepMs = 900;
+constexpr uint32_t kCountdownGoMs = 200;
+constexpr uint32_t kSongStopMs = 50;
+constexpr uint32_t kGameOverMs = 2200;
+constexpr int32_t kSprintLines = 20;
+
+bool MusicOn() { return gMusicCheck > 1; }
+
+void PlayCountdownSound(uint32_t sound) {
+  Music::PlaySound(sound, false);
+  Music::SetSoundVolume(sound, SoundVolume(gSoundCheck));
+}
+
+void StartSong(uint32_t song, bool repeat) {
+  Music::PlaySong(song, repeat);
+  Music::SetSongVolume(song, SongVolume(gMusicCheck));
+}
+
+void DrawKeyHelp() {
+  DrawShadowRect(420, 14, 680, 154);
+  DrawString("ESC:", 430, 27);
+  DrawString("BACK TO MENU", 430, 52);
+  DrawString("P/PAUSE:", 430, 90);
+  DrawString("PAUSE GAME", 430, 115);
+}
+
+// Three, two, one, go; the player's input is not read meanwhile.
+void CountDown() {
+  for (int32_t n = 3; n >= 1; --n) {
+    Dovorud::DrawBitmap(gBMP_countdown[n], 320, 360);
+    PlayCountdownSound(gWAV[2]);
+    Dovorud::UpdateWindow();
+    Dovorud::Wait(kCountdownStepMs);
+  }
+  Dovorud::DrawBitmap(gBMP_countdown[4], 319, 360);
+  PlayCountdownSound(gWAV[3]);
+  Dovorud::UpdateWindow();
+  Dovorud::Wait(kCountdownGoMs);
+}
+
+void SetUpGame() {
+  Dovorud::DrawBitmap(gBMP_background, 1, 1);
+  DrawKeyHelp();
+  if (MusicOn()) {
+    Music::StopSong(gMID[1]);
+    playing = false;
+  }
+  ResetGlobals();
+  ResetTimes();
+  ResetCube(cube);
+  DrawShadowRect(20, 14, 400, 154);
+  Dovorud::DrawMaskBitmap(gBMP_bmp1, gBMP_bmp1mask, 20, 14);
+  TransferColour(cube);
+  DrawGameArea(cube);
+  if (gGameMode != PRACTICE) {
+    DrawStatusBoxes();
+    CountDown();
+  }
+  if (MusicOn()) {
+    StartSong(gMID[2], true);
+  }
+  DrawGameArea(cube);  // covers the countdown picture
+  ResetTimes();        // the clock starts after the countdown
+  TimeToHundreds(gTime_now, time_now_hundreds);
+  pausetime_prev = time_now_hundreds - 600;  // a pause is allowed at once
+}
+
+void ApplyModeRules() {
+  switch (gGameMode) {
+    case MARATHON:
+      AddToTimer(LinesMade());
+      if (gLines >= 10 * gLevel) {
+        ++gLevel;
+      }
+      break;
+    case RUSH:
+      if (gLines >= 5 * gLevel) {
+        ++gLevel;
+      }
+      break;
+    case PRACTICE:
+      // The clock never runs in practice.
+      gTime_start = Dovorud::Now();
+      gTime_now = gTime_start;
+      break;
+    default:
+      break;
+  }
+}
+
+bool CountsDown() { return gGameMode == MARATHON || gGameMode == RUSH; }
+
+bool GameEnded() {
+  if (Dovorud::KeyDown(Dovorud::VK_ESCAPE)) {
+    pressed_escape = true;
+    return true;
+  }
+  if (gGameMode == SPRINT) {
+    return gLines >= kSprintLines;
+  }
+  return CountsDown() && gTimer <= TimeDeltaHundreds(gTime_start, gTime_now);
+}
+
+void RunPlayLoop() {
+  for (;;) {
+    CheckClrAndLines(cube);
+    Dovorud::UpdateWindow();
+    CheckInput(cube);
+    ApplyModeRules();
+    gTime_now = Dovorud::Now();
+    DrawStatusBoxes();
+    Dovorud::UpdateWindow();
+    CheckPauseGame(pausetime_prev, time_now_hundreds, cube);
+    if (GameEnded()) {
+      return;
+    }
+    Dovorud::Wait(kPassMs);
+  }
+}
+
+void EndGame() {
+  if (MusicOn()) {
+    Music::StopSong(gMID[2]);
+    Dovorud::Wait(kSongStopMs);
+  }
+  if (gGameMode == SPRINT) {
+    // The final time of the run, pauses excluded.
+    gTimer += TimeDeltaHundreds(gTime_start, gTime_now);
+  }
+  if (!pressed_escape && gGameMode != SPRINT) {
+    Dovorud::DrawBitmap(gBMP_gameover, 200, 410);
+    Dovorud::UpdateWindow();
+    if (MusicOn()) {
+      StartSong(gMID[3], false);
+    }
+    Dovorud::Wait(kGameOverMs);
+  }
+}
+
+}  // namespace
+
+void PlayGame() {
+  SetUpGame();
+  RunPlayLoop();
+  EndGame();
+}
+
+}  // namespace DazoRuza

@@ -1,0 +1,86 @@
+// SDL's keyboard, mouse and window events as the layer's input.
+#include <SDL.h>
+
+#include <array>
+#include <utility>
+
+#include "Dovorud/Layer.h"
+#include "Dovorud/Platform.h"
+#include "Dovorud/SdlEvents.h"
+
+namespace Dovorud {
+namespace {
+
+constexpr std::array<std::pair<SDL_Keycode, uint32_t>, 24> NAMED_KEYS{{
+    {SDLK_BACKSPACE, VK_BACK},  {SDLK_TAB, 9},          {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN}, {SDLK_LSHIFT, 16},      {SDLK_RSHIFT, 16},
+    {SDLK_LCTRL, 17},           {SDLK_RCTRL, 17},       {SDLK_LALT, 18},
+    {SDLK_RALT, 18},            {SDLK_PAUSE, VK_PAUSE}, {SDLK_CAPSLOCK, 20},
+    {SDLK_ESCAPE, VK_ESCAPE},   {SDLK_SPACE, 32},       {SDLK_PAGEUP, 33},
+    {SDLK_PAGEDOWN, 34},        {SDLK_END, 35},         {SDLK_HOME, 36},
+    {SDLK_LEFT, VK_LEFT},       {SDLK_UP, VK_UP},       {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_DOWN, VK_DOWN},       {SDLK_INSERT, 45},      {SDLK_DELETE, 46},
+}};
+
+// Even counts: the window system's double click comes on every second quick press.
+bool IsDoubleClick(const SDL_MouseButtonEvent& button) { return button.clicks >= 2 && button.clicks % 2 == 0; }
+
+// Mouse moves keep coming while a button is held outside the window.
+void Capture(bool otherButtonHeld, bool on) {
+  if (!otherButtonHeld) SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+}
+
+void Button(const SDL_MouseButtonEvent& button, bool down) {
+  if (down && IsDoubleClick(button)) {
+    if (button.button == SDL_BUTTON_LEFT) InputDoubleClick();
+    return;
+  }
+  if (button.button == SDL_BUTTON_LEFT) {
+    InputLeftButton(down);
+    Capture(Layer::MouseRight(), down);
+  } else if (button.button == SDL_BUTTON_RIGHT) {
+    InputRightButton(down);
+    Capture(MouseLeft(), down);
+  }
+}
+
+}  // namespace
+
+uint32_t VirtualKeyOf(int32_t sdlKey) {
+  if (sdlKey >= SDLK_a && sdlKey <= SDLK_z) return static_cast<uint32_t>(sdlKey - SDLK_a) + 'A';
+  if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9) return static_cast<uint32_t>(sdlKey - SDLK_0) + '0';
+  if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12) return static_cast<uint32_t>(sdlKey - SDLK_F1) + 112;
+  for (const auto& [key, code] : NAMED_KEYS) {
+    if (key == sdlKey) return code;
+  }
+  return 0;
+}
+
+bool TranslateEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (const uint32_t k = VirtualKeyOf(event.key.keysym.sym); k != 0) InputKey(k, event.type == SDL_KEYDOWN);
+      return true;
+    case SDL_MOUSEMOTION:
+      // Outside the window, while captured, positions are negative: they wrap as the window
+      // system's 16-bit ones do.
+      InputMouseMove(static_cast<uint16_t>(event.motion.x), static_cast<uint16_t>(event.motion.y));
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      Button(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+      return true;
+    case SDL_WINDOWEVENT:
+      if (event.window.event != SDL_WINDOWEVENT_CLOSE) return true;
+      InputWindowClosed();
+      return false;
+    case SDL_QUIT:
+      InputWindowClosed();
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace Dovorud

@@ -1,0 +1,215 @@
+// The window thread: SDL's window and event loop. The game thread hands frames over
+// through the layer's front buffer and wakes the loop with an event of our own; the loop
+// sleeps in SDL_WaitEvent between events.
+#include "Dovorud/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Dovorud/SdlEvents.h"
+
+namespace Dovorud {
+namespace {
+
+constexpr int32_t WAKE_FRAME = 0;
+constexpr int32_t WAKE_CLOSE = 1;
+
+// What the window thread holds of SDL while the window is up, and the frames taken so far.
+struct Screen {
+  SDL_Window* window = nullptr;
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+bool Open(Screen& screen, const std::string& title, uint32_t width, uint32_t height) {
+  screen.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                   static_cast<int>(width), static_cast<int>(height), SDL_WINDOW_SHOWN);
+  if (screen.window == nullptr) return false;
+  // The client area as the window system made it, which may differ from the size asked.
+  SDL_GetWindowSize(screen.window, &screen.width, &screen.height);
+  screen.pixels.assign(static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height), 0);
+  return SDL_GetWindowSurface(screen.window) != nullptr;
+}
+
+// Puts the box of the taken frames on the window. The window's own surface takes only the
+// pixels that changed, converted to its format, and only that box goes to the display: a
+// ticking clock costs a few hundred pixels a frame, not the whole window.
+void Show(const Screen& screen, const FrameBox& box) {
+  SDL_Surface* surface = SDL_GetWindowSurface(screen.window);
+  if (surface == nullptr) return;
+  const int right = std::min(static_cast<int>(box.x1), std::min(screen.width, surface->w) - 1);
+  const int bottom = std::min(static_cast<int>(box.y1), std::min(screen.height, surface->h) - 1);
+  const SDL_Rect rect{static_cast<int>(box.x0), static_cast<int>(box.y0), right - static_cast<int>(box.x0) + 1,
+                      bottom - static_cast<int>(box.y0) + 1};
+  if (rect.w <= 0 || rect.h <= 0) return;
+  const size_t first = static_cast<size_t>(rect.y) * static_cast<size_t>(screen.width) + static_cast<size_t>(rect.x);
+  auto* target = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rect.y) * surface->pitch +
+                 static_cast<ptrdiff_t>(rect.x) * surface->format->BytesPerPixel;
+  SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_XBGR8888, screen.pixels.data() + first, screen.width * 4,
+                    surface->format->format, target, surface->pitch);
+  SDL_UpdateWindowSurfaceRects(screen.window, &rect, 1);
+}
+
+FrameBox Whole(const Screen& screen) {
+  return {0, 0, static_cast<uint32_t>(screen.width) - 1, static_cast<uint32_t>(screen.height) - 1};
+}
+
+void Close(Screen& screen) {
+  if (screen.window != nullptr) SDL_DestroyWindow(screen.window);
+  screen = {};
+}
+
+}  // namespace
+
+struct SdlPlatform::WindowThread {
+  enum class Phase { CLOSED, OPENING, OPEN, FAILED };
+
+  std::mutex guard;
+  std::condition_variable phaseChanged;
+  // Under guard.
+  Phase phase = Phase::CLOSED;
+  bool running = false;
+  bool framePending = false;
+  uint32_t wakeEvent = 0;
+  uint32_t width = 0;
+  uint32_t height = 0;
+  // Written before the thread starts, read by it.
+  std::string title;
+  // An SDL thread, so that what SDL keeps per thread is freed when it ends.
+  SDL_Thread* worker = nullptr;
+
+  static int Body(void* self) {
+    static_cast<WindowThread*>(self)->Run();
+    return 0;
+  }
+
+  // Caller holds guard, with running true.
+  void Wake(int32_t code) const {
+    SDL_Event event{};
+    event.type = wakeEvent;
+    event.user.code = code;
+    SDL_PushEvent(&event);
+  }
+
+  void Run() {
+    Screen screen;
+    // The window system's own framebuffer takes a changed box as it is; a GPU-backed one would
+    // redraw the whole window for every frame, which costs more than the game itself.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const uint32_t wake = videoUp ? SDL_RegisterEvents(1) : static_cast<uint32_t>(-1);
+    const bool opened = wake != static_cast<uint32_t>(-1) && Open(screen, title, width, height);
+    {
+      const std::lock_guard lock(guard);
+      phase = opened ? Phase::OPEN : Phase::FAILED;
+      running = opened;
+      wakeEvent = wake;
+      width = static_cast<uint32_t>(screen.width);
+      height = static_cast<uint32_t>(screen.height);
+    }
+    phaseChanged.notify_all();
+    if (opened) {
+      SDL_RaiseWindow(screen.window);
+      Show(screen, Whole(screen));
+      Loop(screen, wake);
+    }
+    {
+      const std::lock_guard lock(guard);
+      running = false;
+    }
+    Close(screen);
+    if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void Loop(Screen& screen, uint32_t wake) {
+    SDL_Event event;
+    while (true) {
+      if (SDL_WaitEvent(&event) == 0) {
+        // The window system is gone; to the game that is the window closing.
+        InputWindowClosed();
+        return;
+      }
+      if (event.type == wake) {
+        if (event.user.code == WAKE_CLOSE) return;
+        {
+          const std::lock_guard lock(guard);
+          framePending = false;
+        }
+        FrameBox changed;
+        if (TakeFrameChanges(screen.pixels.data(), static_cast<uint32_t>(screen.width),
+                             static_cast<uint32_t>(screen.height), changed)) {
+          Show(screen, changed);
+        }
+        continue;
+      }
+      if (event.type == SDL_WINDOWEVENT &&
+          (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+        Show(screen, Whole(screen));
+      }
+      if (!TranslateEvent(event)) return;
+    }
+  }
+};
+
+SdlPlatform::SdlPlatform() : window(std::make_unique<WindowThread>()) {}
+
+SdlPlatform::~SdlPlatform() {
+  UninstallPlatform(*this);
+  CloseWindow();
+}
+
+DateTime SdlPlatform::Now() { return LocalNow(); }
+
+void SdlPlatform::Wait(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool SdlPlatform::OpenWindow(const char* title, uint32_t& width, uint32_t& height) {
+  CloseWindow();
+  window->title = title != nullptr ? title : "";
+  {
+    const std::lock_guard lock(window->guard);
+    window->phase = WindowThread::Phase::OPENING;
+    window->framePending = false;
+    window->width = width;
+    window->height = height;
+  }
+  window->worker = SDL_CreateThread(WindowThread::Body, "window", window.get());
+  if (window->worker == nullptr) return false;
+  std::unique_lock lock(window->guard);
+  window->phaseChanged.wait(lock, [this] { return window->phase != WindowThread::Phase::OPENING; });
+  if (window->phase == WindowThread::Phase::FAILED) {
+    lock.unlock();
+    CloseWindow();
+    return false;
+  }
+  width = window->width;
+  height = window->height;
+  return true;
+}
+
+void SdlPlatform::CloseWindow() {
+  {
+    const std::lock_guard lock(window->guard);
+    if (window->running) window->Wake(WAKE_CLOSE);
+  }
+  if (window->worker != nullptr) SDL_WaitThread(window->worker, nullptr);
+  window->worker = nullptr;
+  const std::lock_guard lock(window->guard);
+  window->phase = WindowThread::Phase::CLOSED;
+}
+
+void SdlPlatform::Present() {
+  const std::lock_guard lock(window->guard);
+  if (!window->running || window->framePending) return;
+  window->framePending = true;
+  window->Wake(WAKE_FRAME);
+}
+
+}  // namespace Dovorud

@@ -1,0 +1,29 @@
+// The real platform: the local clock, real sleeps, and the window on a thread of its own,
+// shown with SDL. Free of SDL's headers, so main can hold one without seeing SDL.
+#pragma once
+
+#include <memory>
+
+#include "Dovorud/Platform.h"
+
+namespace Dovorud {
+
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform();
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  DateTime Now() override;
+  void Wait(uint32_t ms) override;
+  bool OpenWindow(const char* title, uint32_t& width, uint32_t& height) override;
+  void CloseWindow() override;
+  void Present() override;
+
+ private:
+  struct WindowThread;
+  std::unique_ptr<WindowThread> window;
+};
+
+}  // namespace Dovorud

@@ -1,0 +1,54 @@
+#include "RozoRuzavaZed/StartUp.h"
+
+#include <cstdio>
+
+#include "Music/Music.h"
+#include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/Assets.h"
+#include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "RozoRuzavaZed/screens/Settings.h"
+#include "RozoRuzavaZed/view/Geometry.h"
+
+namespace RozoRuzavaZed {
+
+namespace {
+
+bool gInitialised = false;
+
+}  // namespace
+
+void InitRozoRuzavaZed() {
+  if (gInitialised) {
+    return;
+  }
+  gInitialised = true;
+
+  // Pictures come first, before any window exists.
+  LoadBitmapsCube();
+  if (Music::InitMusic()) {
+    std::fputs("Music system initialized.\n\n", stdout);
+  } else {
+    std::fputs("Error while initializing music system!\n\n", stdout);
+  }
+  std::fflush(stdout);
+  LoadSoundsCube();
+  LoadSongsCube();
+
+  MakeGameField();
+  for (auto& row : gGamefld) {
+    for (auto& square : row) {
+      square.clr = kEmptyColour;
+    }
+  }
+  gStart = Point3D{680.0f, 280.0f, 0.0f};
+
+  // Read and write straight back, so both files are in the game's own layout from now on.
+  RdSettings();
+  WrSettings();
+  RdScore();
+  WrScore();
+}
+
+void ForgetStartUp() { gInitialised = false; }
+
+}  // namespace RozoRuzavaZed

@@ -1,0 +1,107 @@
+#include "RozoRuzavaZed/screens/PlayControls.h"
+
+#include "Dovorud/Dovorud.h"
+#include "Music/Music.h"
+#include "RozoRuzavaZed/rules/Clock.h"
+#include "RozoRuzavaZed/rules/Rolling.h"
+#include "RozoRuzavaZed/view/BoardDraw.h"
+#include "RozoRuzavaZed/view/Projection.h"
+#include "RozoRuzavaZed/view/RollAnimation.h"
+
+namespace RozoRuzavaZed {
+
+namespace {
+
+// After a pause ends the pause key is ignored this long, so the press that ended it
+// does not start the next one.
+constexpr int32_t kPauseGuardHundredths = 500;
+constexpr uint32_t kPauseShowMs = 250;
+constexpr uint32_t kPausePollMs = 50;
+
+bool PauseKeyDown() { return Dovorud::KeyDown(Dovorud::VK_P) || Dovorud::KeyDown(Dovorud::VK_PAUSE); }
+
+bool MusicOn() { return gMusicCheck > 1; }
+
+}  // namespace
+
+void CheckInput(CubeRC& cube) {
+  const PosType pos = FindCubePos(cube);
+  const auto CheckIfPossible = [pos](uint32_t direction) {
+    switch (direction) {
+      case WEST:
+        return pos.index2 != 1;
+      case NORTH:
+        return pos.index1 != 8;
+      case EAST:
+        return pos.index2 != 8;
+      case SOUTH:
+        return pos.index1 != 1;
+      default:
+        return false;
+    }
+  };
+
+  // The first held arrow wins, and any held arrow keeps the mouse from rolling.
+  for (uint32_t d = WEST; d <= SOUTH; ++d) {
+    if (Dovorud::KeyDown(Dovorud::VK_LEFT + d)) {
+      if (CheckIfPossible(d)) {
+        AnimateCube(cube, static_cast<CardinalDirectionType>(d));
+      }
+      return;
+    }
+  }
+  if (Dovorud::MouseLeft()) {
+    Point3D point;
+    FindMousePos3D(point);
+    const uint32_t d = FindPtQuadrant(point, cube);
+    if (CheckIfPossible(d)) {
+      AnimateCube(cube, static_cast<CardinalDirectionType>(d));
+    }
+  }
+}
+
+void CheckPauseGame(int32_t& pausetime_prev, int32_t& time_now_hundreds, CubeRC cube) {
+  if (!PauseKeyDown()) {
+    return;
+  }
+  gTime_now = Dovorud::Now();
+  TimeToHundreds(gTime_now, time_now_hundreds);
+  int32_t sincePause = time_now_hundreds - pausetime_prev;
+  if (sincePause < 0) {
+    sincePause += 360000;
+  }
+  if (sincePause <= kPauseGuardHundredths) {
+    return;
+  }
+
+  if (MusicOn()) {
+    Music::PauseSong(gMID[2], true);
+  }
+  // Bank the time run so far; the clock restarts when play resumes.
+  if (gGameMode == SPRINT) {
+    gTimer += TimeDeltaHundreds(gTime_start, gTime_now);
+  } else {
+    gTimer -= TimeDeltaHundreds(gTime_start, gTime_now);
+  }
+  Dovorud::DrawBitmap(gBMP_pause, 240, 410);
+  Dovorud::UpdateWindow();
+  Dovorud::Wait(kPauseShowMs);
+  while (!PauseKeyDown()) {
+    Dovorud::Wait(kPausePollMs);
+  }
+
+  DrawShadowRect(20, 240, 680, 730);
+  DrawGameFld();
+  DrawCubeFaces(cube, kEdgeColour);
+  Dovorud::UpdateWindow();
+
+  gTime_start = Dovorud::Now();
+  gTime_now = gTime_start;
+  TimeToHundreds(gTime_now, time_now_hundreds);
+  pausetime_prev = time_now_hundreds;
+  if (MusicOn()) {
+    Music::PauseSong(gMID[2], false);
+  }
+}
+
+}  // namespace RozoRuzavaZed

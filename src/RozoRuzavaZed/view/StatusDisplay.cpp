@@ -1,0 +1,169 @@
+#include "RozoRuzavaZed/view/StatusDisplay.h"
+
+#include <cmath>
+
+#include "Dovorud/Dovorud.h"
+#include "Music/Music.h"
+#include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/rules/Clock.h"
+#include "RozoRuzavaZed/view/BoardDraw.h"
+
+namespace RozoRuzavaZed {
+
+namespace {
+
+// Division and remainder rounding toward minus infinity, so digits stay 0..9 for any input.
+constexpr int64_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+constexpr int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
+
+constexpr int32_t kTimerTop = 189;
+constexpr int32_t kTabTop = 162;
+
+// Left edge of digit j (1 units, 2 tens) of timer field i (0 hundredths, 1 seconds, 2 minutes).
+constexpr int32_t TimerDigitX(int32_t i, int32_t j) { return 205 - 64 * i - 23 * j; }
+// Left edge of the colon right of field i = 1, 2.
+constexpr int32_t TimerColonX(int32_t i) { return 205 - 46 * i - 18 * (i - 1) - 13; }
+
+void DrawTimerField(int32_t value, int32_t field) {
+  for (int32_t j = 1; j <= 2; ++j) {
+    DrawNr(1, value, j, static_cast<uint32_t>(TimerDigitX(field, j)), kTimerTop);
+  }
+  if (field > 0) {
+    Dovorud::DrawBitmap(gBMP_doubledot, TimerColonX(field), kTimerTop);
+  }
+}
+
+bool TimerShown(int32_t timer) {
+  if (gGameMode == SPRINT || timer > 1000 || timer <= 0) {
+    return true;
+  }
+  if (timer >= 500) {
+    return FloorMod(timer, 100) < 76;
+  }
+  return FloorMod(timer, 20) < 15;
+}
+
+void TickIfDue(int32_t timer) {
+  if ((timer <= 1000 && FloorMod(timer, 100) == 0) || (timer <= 500 && FloorMod(timer, 25) == 0)) {
+    Music::PlaySound(gMP3, false);
+    Music::SetSoundVolume(gMP3, static_cast<uint32_t>((gSoundCheck - 1) * 15));
+  }
+}
+
+}  // namespace
+
+int32_t FindNrOnPos(int32_t input, int32_t pos) {
+  // Past the tenth digit every int32 is all zeros (or nines below zero); also keeps the power finite.
+  const int32_t exponent = pos < 1 ? 0 : pos > 11 ? 11 : pos - 1;
+  const auto cutoff = static_cast<int64_t>(std::nearbyint(std::pow(10.0, exponent)));
+  return static_cast<int32_t>(FloorMod(FloorDiv(input - FloorMod(input, cutoff), cutoff), 10));
+}
+
+int32_t FindMagn(int32_t input) {
+  int32_t magn = 0;
+  int64_t power = 1;
+  int64_t check = 0;
+  do {
+    power *= 10;
+    check = input / power;
+    ++magn;
+  } while (check != 0);
+  return magn;
+}
+
+void DrawNr(int32_t size, int32_t inputnr, int32_t pos, uint32_t x, uint32_t y) {
+  Dovorud::DrawBitmap(gBMP_nr[size][FindNrOnPos(inputnr, pos)], static_cast<int32_t>(x), static_cast<int32_t>(y));
+}
+
+void DrawBoxedNr(int32_t input, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  DrawShadowRect(x1, y1, x2, y2);
+  for (int32_t i = 1; i <= FindMagn(input); ++i) {
+    DrawNr(1, input, i, static_cast<uint32_t>(x2 - 5 - 23 * i), static_cast<uint32_t>(y1 + 9));
+  }
+}
+
+void DrawTimer() {
+  if (gGameMode == PRACTICE || gGameMode == TUTORIAL) {
+    return;
+  }
+  DrawShadowRect(20, 180, 210, 232);
+  Dovorud::DrawBitmap(gBMP_tabtimer, 148, kTabTop);
+
+  int32_t timer = 0;
+  if (gGameMode == SPRINT) {
+    timer = TimeDeltaHundreds(gTime_start, gTime_now) + gTimer;
+  } else {
+    timer = gTimer - TimeDeltaHundreds(gTime_start, gTime_now);
+    TickIfDue(timer);
+  }
+  if (!TimerShown(timer)) {
+    return;
+  }
+  if (timer < 0) {
+    timer = 0;
+  }
+  const int32_t minutes = timer / 6000;
+  const int32_t seconds = (timer - minutes * 6000) / 100;
+  const int32_t hundredths = timer - minutes * 6000 - seconds * 100;
+  DrawTimerField(hundredths, 0);
+  DrawTimerField(seconds, 1);
+  DrawTimerField(minutes, 2);
+}
+
+void DrawStatusBoxes() {
+  if (gGameMode == PRACTICE) {
+    return;
+  }
+  DrawTimer();
+  DrawBoxedNr(gScore, 225, 180, 400, 232);
+  Dovorud::DrawBitmap(gBMP_tabscore, 338, kTabTop);
+  DrawBoxedNr(gLines, 480, 180, 585, 232);
+  Dovorud::DrawBitmap(gBMP_tablines, 523, kTabTop);
+  DrawBoxedNr(gLevel, 600, 180, 680, 232);
+  Dovorud::DrawBitmap(gBMP_tablevel, 618, kTabTop);
+}
+
+void DrawMenuButtons() {
+  for (int32_t cnt = 1; cnt <= 5; ++cnt) {
+    Dovorud::DrawBitmap(gBMP_button[cnt][0], 225, 260 + 80 * (cnt - 1));
+  }
+}
+
+void DrawString(std::string_view str, int32_t x, int32_t y) {
+  for (const char c : str) {
+    int32_t advance = 0;
+    uint32_t picture = 0;
+    switch (c) {
+      case ' ':
+        advance = 13;
+        break;
+      case '!':
+        picture = gBMP_letter_exclam;
+        advance = 8;
+        break;
+      case '/':
+        picture = gBMP_letter_slash;
+        advance = 13;
+        break;
+      case ':':
+        picture = gBMP_doubledot_small;
+        advance = 8;
+        break;
+      default:
+        if (c >= 'A' && c <= 'Z') {
+          picture = gBMP_letter[c];
+          advance = c == 'W' ? 25 : c == 'M' ? 20 : c == 'H' ? 19 : 18;
+        }
+        break;
+    }
+    if (picture != 0) {
+      Dovorud::DrawBitmap(picture, x, y);
+    }
+    x += advance;
+  }
+}
+
+}  // namespace RozoRuzavaZed

@@ -1,0 +1,280 @@
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "Canvas.h"
+
+namespace {
+
+constexpr uint32_t INK = 0x00336699;
+
+using LineTest = CanvasTest;
+
+struct Segment {
+  int32_t x0, y0, x1, y1;
+};
+
+TEST_F(LineTest, SetsBothEndsAndOnePixelPerStepTheSameInEitherDirection) {
+  const Segment segments[] = {{10, 5, 10, 5}, {3, 8, 20, 8},  {20, 8, 3, 8},  {0, 0, 29, 29}, {2, 1, 3, 7},
+                              {35, 2, 4, 9},  {7, 25, 9, 0},  {0, 29, 39, 0}, {5, 5, 6, 6},   {1, 10, 30, 13}};
+  for (const Segment& s : segments) {
+    SCOPED_TRACE(::testing::Message() << "(" << s.x0 << "," << s.y0 << ")-(" << s.x1 << "," << s.y1 << ")");
+    Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, 0, true);
+    Dovorud::Line(s.x0, s.y0, s.x1, s.y1, INK);
+    const Pixels forward = PixelsOf(INK);
+    Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, 0, true);
+    Dovorud::Line(s.x1, s.y1, s.x0, s.y0, INK);
+    EXPECT_EQ(PixelsOf(INK), forward);
+
+    EXPECT_TRUE(forward.count({s.x0, s.y0}));
+    EXPECT_TRUE(forward.count({s.x1, s.y1}));
+    const bool steep = std::abs(s.y1 - s.y0) > std::abs(s.x1 - s.x0);
+    const int32_t steps = std::max(std::abs(s.x1 - s.x0), std::abs(s.y1 - s.y0));
+    ASSERT_EQ(forward.size(), static_cast<size_t>(steps + 1));
+    std::set<int32_t> major;
+    for (const auto& [x, y] : forward) {
+      major.insert(steep ? y : x);
+      // Within half a pixel of the true line, along the minor axis.
+      const double t = steps == 0 ? 0.0 : double((steep ? y - s.y0 : x - s.x0)) / (steep ? s.y1 - s.y0 : s.x1 - s.x0);
+      const double ideal = steep ? s.x0 + t * (s.x1 - s.x0) : s.y0 + t * (s.y1 - s.y0);
+      EXPECT_LE(std::abs((steep ? x : y) - ideal), 0.5);
+    }
+    EXPECT_EQ(major.size(), forward.size());
+  }
+}
+
+TEST_F(LineTest, HorizontalLineCoversItsRowBothEndsIncluded) {
+  Dovorud::Line(20, 8, 3, 8, INK);
+  EXPECT_EQ(PixelsOf(INK), BoxPixels(3, 8, 20, 8));
+}
+
+TEST_F(LineTest, IsClippedAtTheBufferEdgesWhateverItsLength) {
+  Dovorud::Line(-100, 4, 100, 4, INK);
+  Dovorud::Line(INT32_MIN, 6, INT32_MAX, 6, INK);
+  Dovorud::Line(12, INT32_MIN, 12, -1, INK);
+  Dovorud::Line(WIDTH, 0, WIDTH + 50, HEIGHT - 1, INK);
+  Pixels expected = BoxPixels(0, 4, WIDTH - 1, 4);
+  expected.merge(BoxPixels(0, 6, WIDTH - 1, 6));
+  EXPECT_EQ(PixelsOf(INK), expected);
+
+  Dovorud::Line(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 0x00FF0000);
+  const Pixels diagonal = PixelsOf(0x00FF0000);
+  EXPECT_EQ(diagonal.size(), static_cast<size_t>(HEIGHT));
+  for (const auto& [x, y] : diagonal) EXPECT_EQ(x, y);
+}
+
+using RectangleTest = CanvasTest;
+
+TEST_F(RectangleTest, FillsOrFramesTheInclusiveBoxWithCornersInEitherOrder) {
+  struct Case {
+    int32_t x0, y0, x1, y1;
+    bool fill;
+    size_t count;
+  };
+  const Case cases[] = {{5, 5, 1, 1, true, 25},  {1, 1, 5, 5, true, 25},   {5, 1, 1, 5, false, 16},
+                        {1, 5, 5, 1, false, 16}, {7, 7, 7, 7, true, 1},    {7, 7, 7, 7, false, 1},
+                        {2, 3, 9, 3, false, 8},  {10, 2, 12, 20, false, 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << "," << c.x1 << "," << c.y1 << " fill " << c.fill);
+    Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, 0, true);
+    Dovorud::Rectangle(c.x0, c.y0, c.x1, c.y1, INK, c.fill);
+    const Pixels drawn = PixelsOf(INK);
+    const int32_t left = std::min(c.x0, c.x1), right = std::max(c.x0, c.x1);
+    const int32_t top = std::min(c.y0, c.y1), bottom = std::max(c.y0, c.y1);
+    EXPECT_EQ(drawn.size(), c.count);
+    for (const auto& [x, y] : BoxPixels(left, top, right, bottom)) {
+      const bool border = x == left || x == right || y == top || y == bottom;
+      EXPECT_EQ(drawn.count({x, y}) == 1, c.fill || border) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(RectangleTest, IsClippedAtTheBufferEdges) {
+  Dovorud::Rectangle(-3, -3, 2, 2, INK, true);
+  EXPECT_EQ(PixelsOf(INK), BoxPixels(0, 0, 2, 2));
+
+  Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, 0, true);
+  Dovorud::Rectangle(WIDTH - 3, -5, WIDTH + 5, 4, INK, false);
+  // Only the frame's left column and bottom row lie on the buffer.
+  Pixels expected = BoxPixels(WIDTH - 3, 0, WIDTH - 3, 4);
+  expected.merge(BoxPixels(WIDTH - 3, 4, WIDTH - 1, 4));
+  EXPECT_EQ(PixelsOf(INK), expected);
+
+  Dovorud::Rectangle(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, INK, true);
+  EXPECT_EQ(PixelsOf(INK).size(), static_cast<size_t>(WIDTH * HEIGHT));
+}
+
+TEST_F(RectangleTest, ColourTopByteIsDroppedByLinesRectanglesAndPolygons) {
+  const uint32_t x[] = {30, 35, 30};
+  const uint32_t y[] = {20, 25, 28};
+  Dovorud::Line(0, 0, 10, 0, 0xAB123456);
+  Dovorud::Rectangle(0, 2, 10, 4, 0xFF123456, true);
+  Dovorud::Polygon(3, x, y, 0x01123456, true);
+  EXPECT_EQ(Dovorud::ReadPixel(5, 0), 0x00123456u);
+  EXPECT_EQ(Dovorud::ReadPixel(5, 3), 0x00123456u);
+  EXPECT_EQ(Dovorud::ReadPixel(31, 24), 0x00123456u);
+}
+
+using PolygonTest = CanvasTest;
+
+TEST_F(PolygonTest, NothingForNoPoints) {
+  const uint32_t x[] = {1, 20, 1};
+  const uint32_t y[] = {1, 1, 20};
+  Dovorud::Polygon(0, x, y, INK, true);
+  EXPECT_TRUE(PixelsOf(INK).empty());
+  EXPECT_EQ(platform.Frames(), 0u);
+}
+
+TEST_F(PolygonTest, FilledRectangleOutlineCoversItsBoxExactly) {
+  const uint32_t x[] = {4, 15, 15, 4};
+  const uint32_t y[] = {3, 3, 10, 10};
+  Dovorud::Polygon(4, x, y, INK, true);
+  EXPECT_EQ(PixelsOf(INK), BoxPixels(4, 3, 15, 10));
+}
+
+TEST_F(PolygonTest, OutlineOnlyLeavesTheInsideAlone) {
+  const uint32_t x[] = {4, 15, 15, 4};
+  const uint32_t y[] = {3, 3, 10, 10};
+  Dovorud::Polygon(4, x, y, INK, false);
+  Pixels frame = BoxPixels(4, 3, 15, 10);
+  for (const auto& p : BoxPixels(5, 4, 14, 9)) frame.erase(p);
+  EXPECT_EQ(PixelsOf(INK), frame);
+}
+
+TEST_F(PolygonTest, TriangleFillStaysInsideItsOutlineAndClosesIt) {
+  const uint32_t x[] = {2, 30, 2};
+  const uint32_t y[] = {2, 2, 26};
+  Dovorud::Polygon(3, x, y, INK, true);
+  const Pixels filled = PixelsOf(INK);
+  for (const auto& [px, py] : filled) {
+    // Inside the half-plane of the slanted edge, give or take the outline's half pixel.
+    EXPECT_LE(24.0 * (px - 2) + 28.0 * (py - 2), 24.0 * 28.0 + 28.0) << px << "," << py;
+  }
+  EXPECT_TRUE(filled.count({10, 10}));
+  EXPECT_TRUE(filled.count({2, 26}));
+  EXPECT_FALSE(filled.count({25, 20}));
+  // The closing edge from the last point back to the first.
+  EXPECT_EQ(PixelsOf(INK).count({2, 14}), 1u);
+}
+
+TEST_F(PolygonTest, SelfCrossingOutlineFillsSolidByWinding) {
+  // A five-pointed star drawn in one stroke: its centre is wound round twice.
+  const uint32_t x[] = {20, 27, 8, 32, 13};
+  const uint32_t y[] = {1, 27, 10, 10, 27};
+  Dovorud::Polygon(5, x, y, INK, true);
+  EXPECT_EQ(Dovorud::ReadPixel(20, 14), INK);
+  EXPECT_EQ(Dovorud::ReadPixel(20, 18), INK);
+
+  Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, 0, true);
+  Dovorud::Polygon(5, x, y, INK, false);
+  EXPECT_EQ(Dovorud::ReadPixel(20, 14), 0u);
+}
+
+TEST_F(PolygonTest, CoordinatesAreSignedAndClipped) {
+  // Points left of and above the buffer come as 32-bit values with the sign bit set.
+  const uint32_t x[] = {static_cast<uint32_t>(-10), 5, 5, static_cast<uint32_t>(-10)};
+  const uint32_t y[] = {static_cast<uint32_t>(-10), static_cast<uint32_t>(-10), 5, 5};
+  Dovorud::Polygon(4, x, y, INK, true);
+  EXPECT_EQ(PixelsOf(INK), BoxPixels(0, 0, 5, 5));
+}
+
+using HandOverTest = CanvasTest;
+
+TEST_F(HandOverTest, WithoutBufferingEachShapeShowsAtOnce) {
+  ASSERT_TRUE(ShownFrame());
+  Dovorud::Line(3, 8, 20, 8, INK);
+  const auto frame = ShownFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ((*frame)[8 * WIDTH + 3], INK);
+  EXPECT_EQ((*frame)[8 * WIDTH + 20], INK);
+  EXPECT_EQ(platform.Frames(), 1u);
+}
+
+TEST_F(HandOverTest, WithBufferingNothingShowsUntilUpdateWindow) {
+  Dovorud::SetBuffering(true);
+  ASSERT_TRUE(ShownFrame());
+  Dovorud::Rectangle(2, 2, 6, 6, INK, true);
+  Dovorud::Line(30, 1, 30, 20, INK);
+  EXPECT_FALSE(ShownFrame());
+  EXPECT_EQ(platform.Frames(), 0u);
+
+  Dovorud::UpdateWindow();
+  EXPECT_EQ(platform.Frames(), 1u);
+  const auto frame = ShownFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(*frame, Snapshot());
+}
+
+TEST_F(HandOverTest, UpdateWindowWithNothingNewPresentsNothing) {
+  Dovorud::SetBuffering(true);
+  Dovorud::Line(0, 0, 5, 5, INK);
+  Dovorud::UpdateWindow();
+  Dovorud::UpdateWindow();
+  EXPECT_EQ(platform.Frames(), 1u);
+}
+
+TEST_F(HandOverTest, SwitchingBufferingOffShowsWhatWasDrawn) {
+  Dovorud::SetBuffering(true);
+  Dovorud::Rectangle(2, 2, 6, 6, INK, true);
+  Dovorud::SetBuffering(true);
+  EXPECT_EQ(platform.Frames(), 0u);
+  Dovorud::SetBuffering(false);
+  const auto frame = ShownFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(*frame, Snapshot());
+}
+
+TEST_F(HandOverTest, ChangesAcrossSeveralFramesAllReachTheWindow) {
+  Dovorud::SetBuffering(true);
+  for (int32_t i = 0; i < 5; ++i) {
+    Dovorud::Rectangle(i * 7, i * 5, i * 7 + 3, i * 5 + 3, INK + static_cast<uint32_t>(i), true);
+    Dovorud::UpdateWindow();
+    if (i % 2 == 1) ShownFrame();
+  }
+  const auto frame = ShownFrame();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(*frame, Snapshot());
+}
+
+TEST_F(HandOverTest, WindowCanTakeJustWhatChangedSinceItsLastFrame) {
+  std::vector<uint32_t> window(static_cast<size_t>(WIDTH * HEIGHT), 0xDEAD);
+  Dovorud::FrameBox changed;
+  ASSERT_TRUE(Dovorud::TakeFrameChanges(window.data(), WIDTH, HEIGHT, changed));
+  EXPECT_EQ(window, Snapshot());
+  EXPECT_EQ(changed.x1 - changed.x0 + 1, static_cast<uint32_t>(WIDTH));
+  EXPECT_EQ(changed.y1 - changed.y0 + 1, static_cast<uint32_t>(HEIGHT));
+  EXPECT_FALSE(Dovorud::TakeFrameChanges(window.data(), WIDTH, HEIGHT, changed));
+
+  Dovorud::SetBuffering(true);
+  Dovorud::Rectangle(3, 4, 5, 6, INK, true);
+  Dovorud::UpdateWindow();
+  Dovorud::Line(20, 10, 25, 12, INK);
+  Dovorud::UpdateWindow();
+  ASSERT_TRUE(Dovorud::TakeFrameChanges(window.data(), WIDTH, HEIGHT, changed));
+  EXPECT_EQ(window, Snapshot());
+  EXPECT_EQ(changed.x0, 3u);
+  EXPECT_EQ(changed.y0, 4u);
+  EXPECT_EQ(changed.x1, 25u);
+  EXPECT_EQ(changed.y1, 12u);
+}
+
+TEST(DrawingWithoutWindow, DoesNothing) {
+  VirtualPlatform platform;
+  const uint32_t x[] = {1, 9, 1};
+  const uint32_t y[] = {1, 1, 9};
+  Dovorud::SetBuffering(true);
+  Dovorud::Line(0, 0, 9, 9, INK);
+  Dovorud::Rectangle(0, 0, 9, 9, INK, true);
+  Dovorud::Polygon(3, x, y, INK, true);
+  Dovorud::UpdateWindow();
+  EXPECT_EQ(platform.Frames(), 0u);
+  EXPECT_EQ(Dovorud::ReadPixel(1, 1), 0u);
+  EXPECT_FALSE(Dovorud::SaveBuffer("unused.bmp"));
+
+  // Buffering was not switched on by the call above: a new window draws through at once.
+  Dovorud::Window("late", 10, 10);
+  Dovorud::Line(0, 0, 9, 9, INK);
+  EXPECT_EQ(platform.Frames(), 1u);
+}
+
+}  // namespace

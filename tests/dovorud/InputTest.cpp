@@ -1,0 +1,227 @@
+#include <SDL2/SDL.h>
+
+#include <climits>
+#include <vector>
+
+#include "Dovorud/SdlEvents.h"
+#include "Canvas.h"
+
+namespace {
+
+std::vector<uint32_t> DrainKeys() {
+  std::vector<uint32_t> keys;
+  uint32_t k = 0;
+  while (Dovorud::ReadKey(k)) keys.push_back(k);
+  return keys;
+}
+
+Pixel Mouse() {
+  Pixel p;
+  Dovorud::MousePos(p.first, p.second);
+  return p;
+}
+
+TEST(HeldKeys, AreHeldFromPressToReleaseAndNeverAbove255) {
+  VirtualPlatform platform;
+  for (const uint32_t k : {Dovorud::VK_LEFT, Dovorud::VK_P, Dovorud::VK_BACK, 0u, 255u}) {
+    EXPECT_FALSE(Dovorud::KeyDown(k));
+    platform.Hold(k);
+    EXPECT_TRUE(Dovorud::KeyDown(k)) << k;
+    platform.Release(k);
+    EXPECT_FALSE(Dovorud::KeyDown(k)) << k;
+  }
+  platform.Hold(Dovorud::VK_UP);
+  for (const uint32_t k : {256u, 256u + Dovorud::VK_UP, 1000u, UINT32_MAX}) EXPECT_FALSE(Dovorud::KeyDown(k)) << k;
+}
+
+TEST(KeyQueue, KeepsPressesInOrderAndRepeatsAddOneEach) {
+  VirtualPlatform platform;
+  platform.Hold('Z');
+  platform.Hold('Z');
+  platform.Hold(Dovorud::VK_RETURN);
+  platform.Release('Z');
+  EXPECT_EQ(DrainKeys(), (std::vector<uint32_t>{'Z', 'Z', Dovorud::VK_RETURN}));
+  EXPECT_TRUE(DrainKeys().empty());
+}
+
+TEST(KeyQueue, IsBoundedAndKeepsTheLatestPresses) {
+  VirtualPlatform platform;
+  std::vector<uint32_t> pressed;
+  for (uint32_t i = 0; i < 3 * Dovorud::KEY_QUEUE_CAPACITY + 5; ++i) {
+    pressed.push_back('A' + i % 26);
+    platform.Hold(pressed.back());
+  }
+  const std::vector<uint32_t> latest(pressed.end() - Dovorud::KEY_QUEUE_CAPACITY, pressed.end());
+  EXPECT_EQ(DrainKeys(), latest);
+}
+
+TEST(KeyQueue, FlushEmptiesItButLeavesHeldKeysHeld) {
+  VirtualPlatform platform;
+  platform.Hold(Dovorud::VK_DOWN);
+  platform.Hold('Q');
+  Dovorud::FlushKeys();
+  EXPECT_TRUE(DrainKeys().empty());
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_DOWN));
+  EXPECT_TRUE(Dovorud::KeyDown('Q'));
+  platform.Hold('R');
+  EXPECT_EQ(DrainKeys(), std::vector<uint32_t>{'R'});
+}
+
+TEST(MouseState, PositionsLeftOfOrAboveTheWindowWrapTo16Bits) {
+  VirtualPlatform platform;
+  const struct {
+    int32_t x, y;
+    Pixel read;
+  } cases[] = {{0, 0, {0, 0}},         {699, 749, {699, 749}},   {-1, 10, {65535, 10}},
+               {10, -1, {10, 65535}},  {-700, -2, {64836, 65534}}, {65536 + 3, 4, {3, 4}}};
+  for (const auto& c : cases) {
+    platform.MoveMouse(c.x, c.y);
+    EXPECT_EQ(Mouse(), c.read) << c.x << "," << c.y;
+  }
+}
+
+TEST(MouseState, ButtonsLeaveThePositionOfTheLastMove) {
+  VirtualPlatform platform;
+  platform.MoveMouse(120, 340);
+  EXPECT_FALSE(Dovorud::MouseLeft());
+  platform.Left(true);
+  EXPECT_TRUE(Dovorud::MouseLeft());
+  EXPECT_EQ(Mouse(), Pixel(120, 340));
+  platform.Left(false);
+  EXPECT_FALSE(Dovorud::MouseLeft());
+}
+
+// Real SDL events through the same translation the window thread uses.
+SDL_Event Key(SDL_Keycode sym, bool down, bool repeat = false) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.repeat = repeat ? 1 : 0;
+  event.key.keysym.sym = sym;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+  return event;
+}
+
+SDL_Event Motion(int32_t x, int32_t y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  return event;
+}
+
+SDL_Event Button(uint8_t button, bool down, uint8_t clicks, int32_t x, int32_t y) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = button;
+  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = clicks;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
+TEST(SdlEvents, KeysArriveAsTheVirtualKeyCodesTheGamePolls) {
+  VirtualPlatform platform;
+  const struct {
+    SDL_Keycode sym;
+    uint32_t vk;
+  } keys[] = {{SDLK_LEFT, 37},      {SDLK_UP, 38},        {SDLK_RIGHT, 39},   {SDLK_DOWN, 40},
+              {SDLK_p, 80},         {SDLK_PAUSE, 19},     {SDLK_ESCAPE, 27},  {SDLK_RETURN, 13},
+              {SDLK_KP_ENTER, 13},  {SDLK_BACKSPACE, 8},  {SDLK_a, 65},       {SDLK_m, 77},
+              {SDLK_z, 90},         {SDLK_SPACE, 32},     {SDLK_5, 53},       {SDLK_F1, 112}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(SDL_GetKeyName(k.sym));
+    EXPECT_EQ(Dovorud::VirtualKeyOf(k.sym), k.vk);
+    EXPECT_TRUE(Dovorud::TranslateEvent(Key(k.sym, true)));
+    EXPECT_TRUE(Dovorud::KeyDown(k.vk));
+    EXPECT_EQ(DrainKeys(), std::vector<uint32_t>{k.vk});
+    EXPECT_TRUE(Dovorud::TranslateEvent(Key(k.sym, false)));
+    EXPECT_FALSE(Dovorud::KeyDown(k.vk));
+    EXPECT_TRUE(DrainKeys().empty());
+  }
+}
+
+TEST(SdlEvents, AutoRepeatKeepsTheKeyHeldAndQueuesEachRepeat) {
+  VirtualPlatform platform;
+  Dovorud::TranslateEvent(Key(SDLK_RIGHT, true));
+  Dovorud::TranslateEvent(Key(SDLK_RIGHT, true, true));
+  Dovorud::TranslateEvent(Key(SDLK_RIGHT, true, true));
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_RIGHT));
+  EXPECT_EQ(DrainKeys(), std::vector<uint32_t>(3, Dovorud::VK_RIGHT));
+}
+
+TEST(SdlEvents, KeysWithoutACodeChangeNothing) {
+  VirtualPlatform platform;
+  for (const SDL_Keycode sym : {SDLK_VOLUMEUP, SDLK_MENU, SDLK_KP_4, SDLK_UNKNOWN}) {
+    EXPECT_EQ(Dovorud::VirtualKeyOf(sym), 0u);
+    EXPECT_TRUE(Dovorud::TranslateEvent(Key(sym, true)));
+  }
+  EXPECT_TRUE(DrainKeys().empty());
+  EXPECT_FALSE(Dovorud::KeyDown(0));
+}
+
+TEST(SdlEvents, MouseMovesWrapAndButtonsDoNotMoveIt) {
+  VirtualPlatform platform;
+  Dovorud::TranslateEvent(Motion(350, 400));
+  Dovorud::TranslateEvent(Button(SDL_BUTTON_LEFT, true, 1, 10, 10));
+  EXPECT_TRUE(Dovorud::MouseLeft());
+  EXPECT_EQ(Mouse(), Pixel(350, 400));
+  // Held outside the window, the moves keep coming with negative positions.
+  Dovorud::TranslateEvent(Motion(-1, -20));
+  EXPECT_EQ(Mouse(), Pixel(65535, 65516));
+  Dovorud::TranslateEvent(Button(SDL_BUTTON_LEFT, false, 1, -1, -20));
+  EXPECT_FALSE(Dovorud::MouseLeft());
+}
+
+TEST(SdlEvents, SecondQuickClickIsADoubleClickThatDoesNotHoldTheButton) {
+  VirtualPlatform platform;
+  const struct {
+    uint8_t button;
+    bool down;
+    uint8_t clicks;
+    bool left;
+  } clicks[] = {{SDL_BUTTON_LEFT, true, 1, true},   {SDL_BUTTON_LEFT, false, 1, false},
+                {SDL_BUTTON_LEFT, true, 2, false},  {SDL_BUTTON_LEFT, false, 2, false},
+                {SDL_BUTTON_LEFT, true, 3, true},   {SDL_BUTTON_RIGHT, true, 1, true},
+                {SDL_BUTTON_LEFT, false, 3, false}, {SDL_BUTTON_RIGHT, false, 1, false}};
+  for (const auto& c : clicks) {
+    Dovorud::TranslateEvent(Button(c.button, c.down, c.clicks, 5, 5));
+    EXPECT_EQ(Dovorud::MouseLeft(), c.left) << int{c.button} << " " << c.down << " " << int{c.clicks};
+  }
+}
+
+TEST(SdlEvents, ClosingTheWindowEndsTheLoopAndClearsTheInput) {
+  for (const Uint32 kind : {Uint32{SDL_WINDOWEVENT}, Uint32{SDL_QUIT}}) {
+    VirtualPlatform platform;
+    Dovorud::Window("closing", 20, 20);
+    Dovorud::TranslateEvent(Key(SDLK_UP, true));
+    Dovorud::TranslateEvent(Motion(12, 13));
+    Dovorud::TranslateEvent(Button(SDL_BUTTON_LEFT, true, 1, 12, 13));
+    SDL_Event event{};
+    event.type = kind;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    EXPECT_FALSE(Dovorud::TranslateEvent(event));
+    EXPECT_EQ(Dovorud::State(), Dovorud::STATE_DEAD);
+    EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_UP));
+    EXPECT_FALSE(Dovorud::MouseLeft());
+    EXPECT_EQ(Mouse(), Pixel(0, 0));
+    EXPECT_TRUE(DrainKeys().empty());
+    // Drawing stops with the window.
+    Dovorud::Rectangle(0, 0, 19, 19, 0x00FFFFFF, true);
+    EXPECT_EQ(platform.Frames(), 0u);
+    Dovorud::KillWindow();
+  }
+}
+
+TEST(SdlEvents, OtherWindowEventsKeepTheLoopGoing) {
+  VirtualPlatform platform;
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_EXPOSED;
+  EXPECT_TRUE(Dovorud::TranslateEvent(event));
+  event.type = SDL_TEXTINPUT;
+  EXPECT_TRUE(Dovorud::TranslateEvent(event));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include <SDL2/SDL.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "Dovorud/SdlPlatform.h"
+#include "Canvas.h"
+
+namespace {
+
+bool ExitedWithFailure(int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
+
+// The game's window through the real platform on this video driver, for a death test's child.
+void OpenRealWindow(const char* driver) {
+  setenv("SDL_VIDEODRIVER", driver, 1);
+  static Dovorud::SdlPlatform platform;
+  Dovorud::InstallPlatform(platform);
+  Dovorud::Window("ZANDoPLEX", 700, 750);
+}
+
+// A screen loop that would go on for good if nothing ended the process; gives up with status 3.
+[[noreturn]] void ScreenLoop(int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    Dovorud::Rectangle(0, 0, pass, pass, 0x00808080, true);
+    Dovorud::UpdateWindow();
+    Dovorud::Wait(10);
+  }
+  std::exit(3);
+}
+
+TEST(WindowState, GoesFromDeadToActiveAndBack) {
+  VirtualPlatform platform;
+  EXPECT_EQ(Dovorud::State(), Dovorud::STATE_DEAD);
+  Dovorud::KillWindow();
+  EXPECT_EQ(Dovorud::State(), Dovorud::STATE_DEAD);
+
+  Dovorud::Window("ZANDoPLEX", 700, 750);
+  EXPECT_EQ(Dovorud::State(), Dovorud::STATE_ACTIVE);
+  EXPECT_EQ(platform.Title(), "ZANDoPLEX");
+  Dovorud::Line(699, 749, 699, 749, 0x00ABCDEF);
+  EXPECT_EQ(Dovorud::ReadPixel(699, 749), 0x00ABCDEFu);
+  EXPECT_EQ(Dovorud::ReadPixel(700, 749), 0u);
+
+  Dovorud::KillWindow();
+  EXPECT_EQ(Dovorud::State(), Dovorud::STATE_DEAD);
+  EXPECT_EQ(Dovorud::ReadPixel(699, 749), 0u);
+}
+
+TEST(WindowState, PlayerClosingTheWindowStopsInputAndDrawingAtOnce) {
+  VirtualPlatform platform;
+  Dovorud::Window("ZANDoPLEX", 64, 48);
+  platform.Hold(Dovorud::VK_ESCAPE);
+  platform.MoveMouse(30, 20);
+  platform.Left(true);
+  Dovorud::InputWindowClosed();
+  EXPECT_EQ(Dovorud::State(), Dovorud::STATE_DEAD);
+  EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_ESCAPE));
+  EXPECT_FALSE(Dovorud::MouseLeft());
+  int32_t x = -1, y = -1;
+  Dovorud::MousePos(x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  Dovorud::Rectangle(0, 0, 63, 47, 0x00FFFFFF, true);
+  EXPECT_EQ(platform.Frames(), 0u);
+  EXPECT_EQ(Dovorud::ReadPixel(1, 1), 0u);
+  // The game hasn't waited yet; taking the window down itself, it goes on.
+  Dovorud::KillWindow();
+}
+
+TEST(PlayerClosesWindowDeathTest, GameEndsWithStatusZeroAtItsNextWait) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        VirtualPlatform platform;
+        Dovorud::Window("ZANDoPLEX", 700, 750);
+        Dovorud::SetBuffering(true);
+        platform.At(1000, [] { Dovorud::InputWindowClosed(); });
+        ScreenLoop(200);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(PlayerClosesWindowDeathTest, RealWindowClosedByItsCloseBoxEndsWithStatusZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        OpenRealWindow("dummy");
+        SDL_Event close{};
+        close.type = SDL_WINDOWEVENT;
+        close.window.event = SDL_WINDOWEVENT_CLOSE;
+        SDL_PushEvent(&close);
+        ScreenLoop(500);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(NoDisplayDeathTest, WindowSaysSoAndEndsTheProgramWithFailure) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        unsetenv("DISPLAY");
+        OpenRealWindow("x11");
+        std::exit(0);
+      },
+      ExitedWithFailure, "Can't create window\\.");
+}
+
+// The real window thread on SDL's dummy video driver.
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Dovorud::InstallPlatform(platform); }
+  void TearDown() override { Dovorud::ResetLayer(); }
+
+  Dovorud::SdlPlatform platform;
+};
+
+TEST_F(SdlWindowTest, OpensWithTheAskedClientSizeAgainAndAgain) {
+  for (int round = 0; round < 2; ++round) {
+    uint32_t width = 700;
+    uint32_t height = 750;
+    ASSERT_TRUE(platform.OpenWindow("ZANDoPLEX", width, height));
+    EXPECT_EQ(width, 700u);
+    EXPECT_EQ(height, 750u);
+    platform.CloseWindow();
+  }
+  Dovorud::Window("ZANDoPLEX", 700, 750);
+  EXPECT_EQ(Dovorud::State(), Dovorud::STATE_ACTIVE);
+  Dovorud::KillWindow();
+  EXPECT_EQ(Dovorud::State(), Dovorud::STATE_DEAD);
+}
+
+TEST_F(SdlWindowTest, WindowThreadTakesEachFrameThatIsHandedOver) {
+  Dovorud::Window("ZANDoPLEX", 700, 750);
+  Dovorud::SetBuffering(true);
+  Dovorud::Rectangle(10, 10, 600, 700, 0x00336699, true);
+  Dovorud::UpdateWindow();
+  // Events are handled in order: the frame is shown before the window goes.
+  platform.CloseWindow();
+  std::vector<uint32_t> frame(700 * 750);
+  EXPECT_FALSE(Dovorud::TakeFrame(frame.data(), 700, 750));
+}
+
+TEST(RealClock, ReadsTheLocalTimeWithHundredths) {
+  const std::time_t before = std::time(nullptr);
+  const Dovorud::DateTime now = Dovorud::LocalNow();
+  std::tm local{};
+  localtime_r(&before, &local);
+  EXPECT_EQ(now.year, static_cast<uint32_t>(local.tm_year + 1900));
+  EXPECT_EQ(now.month, static_cast<uint32_t>(local.tm_mon + 1));
+  EXPECT_EQ(now.hour, static_cast<uint32_t>(local.tm_hour));
+  EXPECT_LT(now.fractions, 100u);
+  EXPECT_LT(now.second, 60u);
+  EXPECT_EQ(now.zone, static_cast<int32_t>(-local.tm_gmtoff / 60));
+}
+
+}  // namespace

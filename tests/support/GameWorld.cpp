@@ -1,0 +1,95 @@
+#include "support/GameWorld.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "Dovorud/Dovorud.h"
+#include "Dovorud/Platform.h"
+#include "Music/AudioBackend.h"
+#include "RozoRuzavaZed/StartUp.h"
+#include "RozoRuzavaZed/rules/Colours.h"
+
+namespace {
+
+std::filesystem::path MakeDataFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zandoplex-world.XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot make a data folder for the game world");
+  }
+  return pattern;
+}
+
+std::string SettingsText(const WorldSettings& settings) {
+  std::ostringstream text;
+  text << ' ' << settings.mode << " Game Mode\r\n"
+       << ' ' << settings.sound << " Sound Volume\r\n"
+       << ' ' << settings.music << " Music Volume\r\n";
+  return text.str();
+}
+
+}  // namespace
+
+GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside)
+    : folder(MakeDataFolder()), previousFolder(std::filesystem::current_path()) {
+  WriteFile("settings", SettingsText(settings));
+  WriteFile("highscores", "0\r\n");
+  const std::filesystem::path build = ZANDOPLEX_BUILD_DIR;
+  std::filesystem::create_directory_symlink(build / "bitmaps", folder / "bitmaps");
+  std::filesystem::create_directory_symlink(build / "sound", folder / "sound");
+  std::filesystem::current_path(folder);
+
+  Dovorud::InstallPlatform(outside != nullptr ? *outside : platform);
+  Music::InstallAudioBackend(audio);
+  RozoRuzavaZed::ForgetStartUp();
+  RozoRuzavaZed::InitRozoRuzavaZed();
+  Dovorud::Window("ZANDoPLEX", 700, 750);
+  Dovorud::SetBuffering(true);
+}
+
+GameWorld::~GameWorld() {
+  Dovorud::KillWindow();
+  std::filesystem::current_path(previousFolder);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+std::string GameWorld::ReadFile(const std::string& name) const {
+  std::ifstream file(folder / name, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void GameWorld::WriteFile(const std::string& name, const std::string& text) const {
+  std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
+  file << text;
+}
+
+std::vector<uint32_t> ReadBlock(int32_t x, int32_t y, int32_t w, int32_t h) {
+  std::vector<uint32_t> block;
+  block.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int32_t row = y; row < y + h; ++row) {
+    for (int32_t col = x; col < x + w; ++col) {
+      block.push_back(Dovorud::ReadPixel(col, row));
+    }
+  }
+  return block;
+}
+
+void ClearBuffer() { Dovorud::Rectangle(0, 0, 700, 750, 0x000000, true); }
+
+std::vector<uint32_t> PictureAlone(uint32_t picture, int32_t x, int32_t y, int32_t w, int32_t h) {
+  ClearBuffer();
+  Dovorud::DrawBitmap(picture, x, y);
+  return ReadBlock(x, y, w, h);
+}
+
+RozoRuzavaZed::Arr<uint32_t, 1, 7> BaseColourQueue() {
+  RozoRuzavaZed::Arr<uint32_t, 1, 7> queue;
+  for (int i = 1; i <= 7; ++i) {
+    queue[i] = RozoRuzavaZed::CARDtoCLR(static_cast<uint32_t>(i - 1));
+  }
+  return queue;
+}

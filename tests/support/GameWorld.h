@@ -1,0 +1,52 @@
+// An in-process game world: a private data folder with "settings" and "highscores", the
+// virtual platform and the fake audio installed, the start-up done and the window open with
+// buffering on, as main leaves things before the title screen.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RozoRuzavaZed/GameState.h"
+#include "support/FakeAudio.h"
+#include "support/VirtualPlatform.h"
+
+struct WorldSettings {
+  int32_t mode = 1;   // marathon
+  int32_t sound = 3;  // medium
+  int32_t music = 3;  // medium
+};
+
+// The buffer's pixels of a w x h block with its top-left corner at (x, y), row by row.
+std::vector<uint32_t> ReadBlock(int32_t x, int32_t y, int32_t w, int32_t h);
+
+// What the picture looks like when drawn alone at (x, y) over a black buffer: the block it
+// covers, w x h. Clears the buffer.
+std::vector<uint32_t> PictureAlone(uint32_t picture, int32_t x, int32_t y, int32_t w, int32_t h);
+
+// Paints the whole buffer black.
+void ClearBuffer();
+
+// The seven base colours in table order, as a cube's colour queue.
+RozoRuzavaZed::Arr<uint32_t, 1, 7> BaseColourQueue();
+
+class GameWorld {
+ public:
+  // With `outside` the game runs on that platform instead (benchmarks use real time).
+  explicit GameWorld(WorldSettings settings = {}, Dovorud::Platform* outside = nullptr);
+  ~GameWorld();
+  GameWorld(const GameWorld&) = delete;
+  GameWorld& operator=(const GameWorld&) = delete;
+
+  // A file of the data folder, whole; empty when it does not exist.
+  std::string ReadFile(const std::string& name) const;
+  void WriteFile(const std::string& name, const std::string& text) const;
+
+  VirtualPlatform platform;
+  Music::FakeAudio audio;
+  std::filesystem::path folder;
+
+ private:
+  std::filesystem::path previousFolder;
+};

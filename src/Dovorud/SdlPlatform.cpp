@@ -104,6 +104,9 @@ struct SdlPlatform::WindowThread {
     // The window system's own framebuffer takes a changed box as it is; a GPU-backed one would
     // redraw the whole window for every frame, which costs more than the game itself.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Ctrl+C and SIGTERM end the game at once, as they end any terminal program; SDL would turn
+    // them into a quit event that a sleeping event loop never sees.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const uint32_t wake = videoUp ? SDL_RegisterEvents(1) : static_cast<uint32_t>(-1);
     const bool opened = wake != static_cast<uint32_t>(-1) && Open(screen, title, width, height);

@@ -70,6 +70,9 @@ MixerBackend::~MixerBackend() = default;
 
 bool MixerBackend::Open() {
   if (device->open) return true;
+  // Ctrl+C and SIGTERM end the game at once, as they end any terminal program; SDL would turn
+  // them into a quit event that a sleeping event loop never sees.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   constexpr int kDecoders = MIX_INIT_MID | MIX_INIT_MP3;
   const bool decoders = (Mix_Init(kDecoders) & kDecoders) == kDecoders;

@@ -147,13 +147,6 @@ e2e_wait_exit() {
   wait "$E2E_GAME_PID" || E2E_STATUS=$?
   E2E_GAME_PID=
 }
-    sleep 0.1
-  done
-  local status=0
-  wait "$E2E_GAME_PID" || status=$?
-  E2E_GAME_PID=
-  echo "$status"
-}
 
 # Closes the window as the close box does.
 e2e_close_window() {

@@ -78,7 +78,7 @@ e2e_start() {
   E2E_GAME_PID=$!
   E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZANDoPLEX$' | head -n 1)
   [ -n "$E2E_WID" ] || e2e_fail "the game window did not appear"
-  xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus "$E2E_WID"
+  timeout 5 xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus "$E2E_WID"
   sleep 0.5
 }
 

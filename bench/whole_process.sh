@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Whole-process figures of the real game in a real window under Xvfb: the share of one core
+# and the peak resident memory on the idle title screen, and while a held arrow key rolls the
+# cube back and forth.  Usage: bench/whole_process.sh [build-dir]   (default: build)
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$repo/build}")
+set -- "$build/zandoplex" "$build"
+source "$repo/tests/e2e/lib.sh"
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$E2E_GAME_PID/stat"; }
+peak_kib() { awk '/VmHWM/ { print $2 }' "/proc/$E2E_GAME_PID/status"; }
+
+# Prints the share of one core the game used over the next $1 seconds.
+measure() {
+  local before after start end
+  before=$(cpu_ticks)
+  start=$(date +%s.%N)
+  sleep "$1"
+  after=$(cpu_ticks)
+  end=$(date +%s.%N)
+  awk -v t=$((after - before)) -v hz="$ticks" -v s="$start" -v e="$end" \
+    'BEGIN { printf "%.1f %%", 100 * t / hz / (e - s) }'
+}
+
+e2e_start
+sleep 2
+title=$(measure 10)
+e2e_click 350 290
+sleep 4
+# Back and forth along the row, so the cube never stops at the board's edge.
+(for _ in 1 2 3 4 5; do
+  e2e_keydown Right; sleep 0.9; e2e_keyup Right
+  e2e_keydown Left; sleep 0.9; e2e_keyup Left
+done) &
+roller=$!
+rolling=$(measure 9)
+wait "$roller"
+peak=$(peak_kib)
+
+printf '| Scenario | Share of one core |\n|---|---|\n'
+printf '| idle title screen | %s |\n| held arrow key rolling the cube | %s |\n' "$title" "$rolling"
+printf '\nPeak resident memory: %d MiB\n' $((peak / 1024))

@@ -105,7 +105,7 @@ Canvas Tab(const char* label, int windowX) {
   // Rounded at the top only: the lower half of the shape lies below the picture.
   PaintGradient(canvas, RoundedRect(kWidth, kHeight + 8, 6.0f), 0, 0, Mix(kGrid, kEdge, 0.2f),
                 kGrid);
-  const Ink ink = Label(Face::CONDENSED_BOLD, label, kWidth - 12, 9);
+  const Ink ink = Label(Face::SANS_BOLD, label, kWidth - 12, 9);
   PaintLabel(canvas, ink, Centred(kWidth, ink.shape.width), Centred(kHeight, ink.shape.height) + 1,
              kWhite, kEdge);
   return canvas;

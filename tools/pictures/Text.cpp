@@ -18,8 +18,6 @@ const char* FileOf(Face face) {
   switch (face) {
     case Face::SANS_BOLD:
       return "DejaVuSans-Bold.ttf";
-    case Face::CONDENSED_BOLD:
-      return "DejaVuSansCondensed-Bold.ttf";
     case Face::MONO_BOLD:
       return "DejaVuSansMono-Bold.ttf";
     case Face::SANS:
@@ -53,7 +51,9 @@ Coverage LineCoverage(SDL_Surface* argb) {
 
 bool OpenFonts(const std::string& folder) {
   gFontFolder = folder;
-  return TTF_Init() == 0 && FontOf(Face::SANS_BOLD, 12) != nullptr;
+  // Every face must be there, so a missing font fails the build instead of a picture.
+  return TTF_Init() == 0 && FontOf(Face::SANS_BOLD, 12) != nullptr &&
+         FontOf(Face::MONO_BOLD, 12) != nullptr && FontOf(Face::SANS, 12) != nullptr;
 }
 
 void CloseFonts() {

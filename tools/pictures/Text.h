@@ -7,7 +7,7 @@
 
 namespace Pictures {
 
-enum class Face { SANS_BOLD, CONDENSED_BOLD, MONO_BOLD, SANS };
+enum class Face { SANS_BOLD, MONO_BOLD, SANS };
 
 // The ink of a text, cut to the pixels it covers; `rise` is how far the ink's top stands
 // above the baseline, so texts of one size can share a baseline.

@@ -25,8 +25,6 @@ constexpr uint32_t kSongStopMs = 50;
 constexpr uint32_t kGameOverMs = 2200;
 constexpr int32_t kSprintLines = 20;
 
-bool MusicOn() { return gMusicCheck > 1; }
-
 void PlayCountdownSound(uint32_t sound) {
   Music::PlaySound(sound, false);
   Music::SetSoundVolume(sound, SoundVolume(gSoundCheck));

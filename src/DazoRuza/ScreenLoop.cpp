@@ -27,7 +27,7 @@ constexpr int32_t kHighscores = 4;
 constexpr int32_t kQuit = 5;
 
 void StartTitleSongOnce() {
-  if (gMusicCheck > 1 && !playing) {
+  if (MusicOn() && !playing) {
     playing = true;
     Music::PlaySong(gMID[1], true);
     Music::SetSongVolume(gMID[1], SongVolume(gMusicCheck));

@@ -137,6 +137,9 @@ extern Arr<uint32_t, 1, 3> gMID;  // title, game, game over
 extern Arr<uint32_t, 1, 3> gWAV;  // line made, countdown second, countdown go
 extern uint32_t gMP3;             // time up
 
+// Songs are started, stopped and paused only while music is on (level 1 is off).
+inline bool MusicOn() { return gMusicCheck > 1; }
+
 // Volumes on the audio scale 0..255 for the current levels.
 constexpr uint32_t SongVolume(int32_t musicCheck) { return static_cast<uint32_t>((musicCheck - 1) * 20); }
 constexpr uint32_t SoundVolume(int32_t soundCheck) { return static_cast<uint32_t>((soundCheck - 1) * 85); }

@@ -20,8 +20,6 @@ constexpr uint32_t kPausePollMs = 50;
 
 bool PauseKeyDown() { return Dovorud::KeyDown(Dovorud::VK_P) || Dovorud::KeyDown(Dovorud::VK_PAUSE); }
 
-bool MusicOn() { return gMusicCheck > 1; }
-
 }  // namespace
 
 void CheckInput(CubeRC& cube) {

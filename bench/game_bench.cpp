@@ -40,10 +40,14 @@ class RealTimePlatform : public Dovorud::Platform {
     localtime_r(&seconds, &local);
     const auto hundredths =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-    return {static_cast<uint32_t>(local.tm_year + 1900), static_cast<uint32_t>(local.tm_mon + 1),
-            static_cast<uint32_t>(local.tm_mday),        static_cast<uint32_t>(local.tm_hour),
-            static_cast<uint32_t>(local.tm_min),         static_cast<uint32_t>(local.tm_sec),
-            static_cast<uint32_t>(hundredths),           0,
+    return {static_cast<uint32_t>(local.tm_year + 1900),
+            static_cast<uint32_t>(local.tm_mon + 1),
+            static_cast<uint32_t>(local.tm_mday),
+            static_cast<uint32_t>(local.tm_hour),
+            static_cast<uint32_t>(local.tm_min),
+            static_cast<uint32_t>(local.tm_sec),
+            static_cast<uint32_t>(hundredths),
+            0,
             local.tm_isdst > 0};
   }
   void Wait(uint32_t ms) override {

@@ -1,4 +1,6 @@
 // SDL's keyboard, mouse and window events as the layer's input.
+#include "Dovorud/SdlEvents.h"
+
 #include <SDL.h>
 
 #include <array>
@@ -6,11 +8,11 @@
 
 #include "Dovorud/Layer.h"
 #include "Dovorud/Platform.h"
-#include "Dovorud/SdlEvents.h"
 
 namespace Dovorud {
 namespace {
 
+// clang-format off
 constexpr std::array<std::pair<SDL_Keycode, uint32_t>, 24> NAMED_KEYS{{
     {SDLK_BACKSPACE, VK_BACK},  {SDLK_TAB, 9},          {SDLK_RETURN, VK_RETURN},
     {SDLK_KP_ENTER, VK_RETURN}, {SDLK_LSHIFT, 16},      {SDLK_RSHIFT, 16},
@@ -21,6 +23,7 @@ constexpr std::array<std::pair<SDL_Keycode, uint32_t>, 24> NAMED_KEYS{{
     {SDLK_LEFT, VK_LEFT},       {SDLK_UP, VK_UP},       {SDLK_RIGHT, VK_RIGHT},
     {SDLK_DOWN, VK_DOWN},       {SDLK_INSERT, 45},      {SDLK_DELETE, 46},
 }};
+// clang-format on
 
 // Even counts: the window system's double click comes on every second quick press.
 bool IsDoubleClick(const SDL_MouseButtonEvent& button) { return button.clicks >= 2 && button.clicks % 2 == 0; }

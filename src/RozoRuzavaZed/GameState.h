@@ -77,11 +77,11 @@ enum CardinalDirectionType : uint8_t { WEST = 0, NORTH = 1, EAST = 2, SOUTH = 3 
 using ColourARR = Arr<uint32_t, 1, 6>;
 
 struct CubeRC {
-  Arr<Point3D, 1, 8> pt3D;            // corners in world space
-  Arr<Point2DCard, 1, 8> pt2D;        // working space of the drawing code
+  Arr<Point3D, 1, 8> pt3D;                 // corners in world space
+  Arr<Point2DCard, 1, 8> pt2D;             // working space of the drawing code
   Arr<Arr<Point2DCard, 1, 5>, 1, 6> face;  // likewise
-  ColourARR clr;                      // face colours; face f and 7 - f always match
-  Arr<uint32_t, 1, 7> clrhistory;     // the colour queue
+  ColourARR clr;                           // face colours; face f and 7 - f always match
+  Arr<uint32_t, 1, 7> clrhistory;          // the colour queue
 };
 
 struct HighScoreType {
@@ -125,7 +125,7 @@ extern Arr<uint32_t, 'A', 'Z'> gBMP_letter;
 extern Arr<Arr<uint32_t, 0, 2>, 1, 6> gBMP_button;  // [button][up, hover, down]
 extern Arr<uint32_t, 1, 4> gBMP_status;
 extern Arr<uint32_t, 1, 4> gBMP_game_mode;
-extern Arr<uint32_t, 1, 4> gBMP_countdown;  // one, two, three, go
+extern Arr<uint32_t, 1, 4> gBMP_countdown;         // one, two, three, go
 extern Arr<Arr<uint32_t, 0, 3>, 1, 2> gBMP_arrow;  // [left, right][picture, mask, hover, hover mask]
 extern uint32_t gBMP_bmp1, gBMP_bmp1mask;
 extern uint32_t gBMP_letter_slash, gBMP_letter_exclam, gBMP_doubledot, gBMP_doubledot_small;

@@ -18,8 +18,7 @@ struct BmpPicture {
   std::vector<uint32_t> pixels;
 
   uint32_t At(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
   }
 };
 
@@ -36,8 +35,7 @@ inline std::optional<BmpPicture> ReadBmp(const std::string& file) {
   }
   BmpPicture picture{rgba->w, rgba->h, {}};
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) +
-                                                        y * rgba->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
     for (int x = 0; x < rgba->w; ++x) {
       picture.pixels.push_back(row[x] & 0xFFFFFFu);
     }
@@ -46,26 +44,17 @@ inline std::optional<BmpPicture> ReadBmp(const std::string& file) {
   return picture;
 }
 
-inline int Red(uint32_t c) {
-  return static_cast<int>(c & 0xFF);
-}
-inline int Green(uint32_t c) {
-  return static_cast<int>((c >> 8) & 0xFF);
-}
-inline int Blue(uint32_t c) {
-  return static_cast<int>((c >> 16) & 0xFF);
-}
+inline int Red(uint32_t c) { return static_cast<int>(c & 0xFF); }
+inline int Green(uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline int Blue(uint32_t c) { return static_cast<int>((c >> 16) & 0xFF); }
 // Luma, as the eye weighs the three channels.
-inline int Brightness(uint32_t c) {
-  return (299 * Red(c) + 587 * Green(c) + 114 * Blue(c)) / 1000;
-}
+inline int Brightness(uint32_t c) { return (299 * Red(c) + 587 * Green(c) + 114 * Blue(c)) / 1000; }
 
 // A temporary folder that is the working folder while the object lives.
 class WorkingFolder {
  public:
   WorkingFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zandoplex-assets-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zandoplex-assets-XXXXXX").string();
     folder_ = ::mkdtemp(pattern.data());
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);

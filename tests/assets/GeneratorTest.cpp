@@ -22,8 +22,7 @@ TEST(PictureGenerator, DrawsByteIdenticalFilesOnEveryRunAndNothingBeyondTheTable
   WorkingFolder folder;
   const std::filesystem::path generator =
       std::filesystem::path(ZANDOPLEX_BUILD_DIR) / "tools" / "pictures" / "picture_generator";
-  const std::string command =
-      generator.string() + " again/bitmaps again/sheet.bmp /usr/share/fonts/truetype/dejavu";
+  const std::string command = generator.string() + " again/bitmaps again/sheet.bmp /usr/share/fonts/truetype/dejavu";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   std::set<std::string> expected;
@@ -31,8 +30,7 @@ TEST(PictureGenerator, DrawsByteIdenticalFilesOnEveryRunAndNothingBeyondTheTable
     expected.insert(row.file);
     const std::string fresh = Bytes(std::filesystem::path("again") / row.file);
     ASSERT_FALSE(fresh.empty()) << row.file;
-    EXPECT_TRUE(fresh == Bytes(folder.Previous() / row.file))
-        << row.file << " differs between runs";
+    EXPECT_TRUE(fresh == Bytes(folder.Previous() / row.file)) << row.file << " differs between runs";
   }
   std::set<std::string> written;
   for (const auto& entry : std::filesystem::directory_iterator("again/bitmaps")) {

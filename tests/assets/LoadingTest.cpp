@@ -104,11 +104,10 @@ TEST_P(MissingPictures, LeaveZeroInTheirSlotsAndEveryOtherSlotItsOwnPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, MissingPictures,
-    ::testing::Values(
-        MissingCase{"First", {"bitmaps/tetrominos.bmp"}},
-        MissingCase{"TwoLettersOfDifferentPairs", {"bitmaps/letter_b.bmp", "bitmaps/letter_n.bmp"}},
-        MissingCase{"TitleAndAMask", {"bitmaps/titlescreen.bmp", "bitmaps/modemask.bmp"}},
-        MissingCase{"Last", {"bitmaps/arrow_right_hover_mask.bmp"}}),
+    ::testing::Values(MissingCase{"First", {"bitmaps/tetrominos.bmp"}},
+                      MissingCase{"TwoLettersOfDifferentPairs", {"bitmaps/letter_b.bmp", "bitmaps/letter_n.bmp"}},
+                      MissingCase{"TitleAndAMask", {"bitmaps/titlescreen.bmp", "bitmaps/modemask.bmp"}},
+                      MissingCase{"Last", {"bitmaps/arrow_right_hover_mask.bmp"}}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 TEST(LoadBitmapsCube, WithoutAPicturesFolderEverySlotIsZero) {
@@ -132,8 +131,8 @@ TEST(PictureTable, NamesEverySlotOnce) {
 
 // --- Sounds and songs
 
-const std::vector<const char*> kSounds = {"sound/linemade.wav", "sound/countdown_secs.wav",
-                                          "sound/countdown_go.wav", "sound/timeup.mp3"};
+const std::vector<const char*> kSounds = {"sound/linemade.wav", "sound/countdown_secs.wav", "sound/countdown_go.wav",
+                                          "sound/timeup.mp3"};
 const std::vector<const char*> kSongs = {"sound/korvex_titlescreen.mid", "sound/korvex_dance.mid",
                                          "sound/korvex_gameover.mid"};
 
@@ -180,26 +179,23 @@ TEST_P(AudioLoading, FillsTheSlotsInOrderAndLeavesZeroForMissingFiles) {
       }
     }
   };
-  expectAskedInOrder(
-      kSounds, [&audio](const char* file) { return static_cast<int64_t>(audio.SampleFrom(file)); });
-  expectAskedInOrder(
-      kSongs, [&audio](const char* file) { return static_cast<int64_t>(audio.SongFrom(file)); });
+  expectAskedInOrder(kSounds, [&audio](const char* file) { return static_cast<int64_t>(audio.SampleFrom(file)); });
+  expectAskedInOrder(kSongs, [&audio](const char* file) { return static_cast<int64_t>(audio.SongFrom(file)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Assets, AudioLoading,
-    ::testing::Values(AudioCase{"AllThere", {}, {1, 2, 3, 4}, {1, 2, 3}},
-                      AudioCase{"TickAndGameSongMissing",
-                                {"sound/countdown_secs.wav", "sound/korvex_dance.mid"},
-                                {1, 0, 2, 3},
-                                {1, 0, 2}},
-                      AudioCase{"TimeUpMissing", {"sound/timeup.mp3"}, {1, 2, 3, 0}, {1, 2, 3}},
-                      AudioCase{"NothingThere",
-                                {kSounds[0], kSounds[1], kSounds[2], kSounds[3], kSongs[0],
-                                 kSongs[1], kSongs[2]},
-                                {0, 0, 0, 0},
-                                {0, 0, 0}}),
-    [](const ::testing::TestParamInfo<AudioCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Assets, AudioLoading,
+                         ::testing::Values(AudioCase{"AllThere", {}, {1, 2, 3, 4}, {1, 2, 3}},
+                                           AudioCase{"TickAndGameSongMissing",
+                                                     {"sound/countdown_secs.wav", "sound/korvex_dance.mid"},
+                                                     {1, 0, 2, 3},
+                                                     {1, 0, 2}},
+                                           AudioCase{"TimeUpMissing", {"sound/timeup.mp3"}, {1, 2, 3, 0}, {1, 2, 3}},
+                                           AudioCase{"NothingThere",
+                                                     {kSounds[0], kSounds[1], kSounds[2], kSounds[3], kSongs[0],
+                                                      kSongs[1], kSongs[2]},
+                                                     {0, 0, 0, 0},
+                                                     {0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<AudioCase>& info) { return info.param.name; });
 
 TEST(AudioLoading, GivesZeroEverywhereWhenTheDeviceDidNotStart) {
   Music::FakeAudio audio;

@@ -89,8 +89,7 @@ TEST(Masks, TheShapesPictureLiesOnThePanelGreyAndItsMaskIsMadeOfWholeTiles) {
   const int tile = static_cast<int>(std::lround(std::sqrt(covered / 28.0)));
   EXPECT_EQ(covered, 28 * tile * tile);
   // The seven base colours of the game, red in the lowest byte, are all there.
-  for (const uint32_t base :
-       {0x00FFFFu, 0xFFFF00u, 0xFF0044u, 0x007FFFu, 0xA800A8u, 0x0000FFu, 0x00FF00u}) {
+  for (const uint32_t base : {0x00FFFFu, 0xFFFF00u, 0xFF0044u, 0x007FFFu, 0xA800A8u, 0x0000FFu, 0x00FF00u}) {
     EXPECT_GT(colours[base], 0) << std::hex << base;
   }
 }
@@ -160,8 +159,7 @@ InkBox InkOf(const BmpPicture& picture) {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       if (Brightness(picture.At(x, y)) > 110) {
-        box = {std::min(box.left, x), std::max(box.right, x), std::min(box.top, y),
-               std::max(box.bottom, y)};
+        box = {std::min(box.left, x), std::max(box.right, x), std::min(box.top, y), std::max(box.bottom, y)};
       }
     }
   }
@@ -190,8 +188,7 @@ TEST(Glyphs, LettersShareOneCapitalLineAndBaselineAndDigitsOneHeight) {
   for (const char* prefix : {"bitmaps/nr_small_", "bitmaps/"}) {
     const std::vector<std::string> names =
         std::string(prefix) == "bitmaps/"
-            ? std::vector<std::string>{"zero", "one", "two",   "three", "four",
-                                       "five", "six", "seven", "eight", "nine"}
+            ? std::vector<std::string>{"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"}
             : std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     const InkBox zero = InkOf(Read(prefix + names[0] + ".bmp"));
     for (const std::string& name : names) {
@@ -255,8 +252,7 @@ TEST(Looks, HoverIsBrighterAndPressedDiffersForEveryButtonAndArrow) {
     const std::string base = std::string("bitmaps/arrow_") + arrow;
     const BmpPicture normalMask = Read(base + "_mask.bmp");
     const BmpPicture hoverMask = Read(base + "_hover_mask.bmp");
-    EXPECT_GT(MeanBrightness(Read(base + "_hover.bmp"), &hoverMask),
-              MeanBrightness(Read(base + ".bmp"), &normalMask))
+    EXPECT_GT(MeanBrightness(Read(base + "_hover.bmp"), &hoverMask), MeanBrightness(Read(base + ".bmp"), &normalMask))
         << arrow;
   }
 }

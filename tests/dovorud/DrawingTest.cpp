@@ -15,8 +15,8 @@ struct Segment {
 };
 
 TEST_F(LineTest, SetsBothEndsAndOnePixelPerStepTheSameInEitherDirection) {
-  const Segment segments[] = {{10, 5, 10, 5}, {3, 8, 20, 8},  {20, 8, 3, 8},  {0, 0, 29, 29}, {2, 1, 3, 7},
-                              {35, 2, 4, 9},  {7, 25, 9, 0},  {0, 29, 39, 0}, {5, 5, 6, 6},   {1, 10, 30, 13}};
+  const Segment segments[] = {{10, 5, 10, 5}, {3, 8, 20, 8}, {20, 8, 3, 8},  {0, 0, 29, 29}, {2, 1, 3, 7},
+                              {35, 2, 4, 9},  {7, 25, 9, 0}, {0, 29, 39, 0}, {5, 5, 6, 6},   {1, 10, 30, 13}};
   for (const Segment& s : segments) {
     SCOPED_TRACE(::testing::Message() << "(" << s.x0 << "," << s.y0 << ")-(" << s.x1 << "," << s.y1 << ")");
     Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, 0, true);
@@ -71,8 +71,8 @@ TEST_F(RectangleTest, FillsOrFramesTheInclusiveBoxWithCornersInEitherOrder) {
     bool fill;
     size_t count;
   };
-  const Case cases[] = {{5, 5, 1, 1, true, 25},  {1, 1, 5, 5, true, 25},   {5, 1, 1, 5, false, 16},
-                        {1, 5, 5, 1, false, 16}, {7, 7, 7, 7, true, 1},    {7, 7, 7, 7, false, 1},
+  const Case cases[] = {{5, 5, 1, 1, true, 25},  {1, 1, 5, 5, true, 25},    {5, 1, 1, 5, false, 16},
+                        {1, 5, 5, 1, false, 16}, {7, 7, 7, 7, true, 1},     {7, 7, 7, 7, false, 1},
                         {2, 3, 9, 3, false, 8},  {10, 2, 12, 20, false, 40}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << "," << c.x1 << "," << c.y1 << " fill " << c.fill);

@@ -3,8 +3,8 @@
 #include <climits>
 #include <vector>
 
-#include "Dovorud/SdlEvents.h"
 #include "Canvas.h"
+#include "Dovorud/SdlEvents.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ TEST(MouseState, PositionsLeftOfOrAboveTheWindowWrapTo16Bits) {
   const struct {
     int32_t x, y;
     Pixel read;
-  } cases[] = {{0, 0, {0, 0}},         {699, 749, {699, 749}},   {-1, 10, {65535, 10}},
-               {10, -1, {10, 65535}},  {-700, -2, {64836, 65534}}, {65536 + 3, 4, {3, 4}}};
+  } cases[] = {{0, 0, {0, 0}},        {699, 749, {699, 749}},     {-1, 10, {65535, 10}},
+               {10, -1, {10, 65535}}, {-700, -2, {64836, 65534}}, {65536 + 3, 4, {3, 4}}};
   for (const auto& c : cases) {
     platform.MoveMouse(c.x, c.y);
     EXPECT_EQ(Mouse(), c.read) << c.x << "," << c.y;
@@ -126,10 +126,10 @@ TEST(SdlEvents, KeysArriveAsTheVirtualKeyCodesTheGamePolls) {
   const struct {
     SDL_Keycode sym;
     uint32_t vk;
-  } keys[] = {{SDLK_LEFT, 37},      {SDLK_UP, 38},        {SDLK_RIGHT, 39},   {SDLK_DOWN, 40},
-              {SDLK_p, 80},         {SDLK_PAUSE, 19},     {SDLK_ESCAPE, 27},  {SDLK_RETURN, 13},
-              {SDLK_KP_ENTER, 13},  {SDLK_BACKSPACE, 8},  {SDLK_a, 65},       {SDLK_m, 77},
-              {SDLK_z, 90},         {SDLK_SPACE, 32},     {SDLK_5, 53},       {SDLK_F1, 112}};
+  } keys[] = {{SDLK_LEFT, 37},     {SDLK_UP, 38},       {SDLK_RIGHT, 39},  {SDLK_DOWN, 40},
+              {SDLK_p, 80},        {SDLK_PAUSE, 19},    {SDLK_ESCAPE, 27}, {SDLK_RETURN, 13},
+              {SDLK_KP_ENTER, 13}, {SDLK_BACKSPACE, 8}, {SDLK_a, 65},      {SDLK_m, 77},
+              {SDLK_z, 90},        {SDLK_SPACE, 32},    {SDLK_5, 53},      {SDLK_F1, 112}};
   for (const auto& k : keys) {
     SCOPED_TRACE(SDL_GetKeyName(k.sym));
     EXPECT_EQ(Dovorud::VirtualKeyOf(k.sym), k.vk);

@@ -67,8 +67,8 @@ TEST_F(PictureTest, BadHandlesDrawNothing) {
 
 TEST_F(PictureTest, IsClippedAtTheBufferEdges) {
   const uint32_t picture = Load(files.Colour("p.bmp", 5, 4, Distinct), 5, 4);
-  const Pixel corners[] = {{-2, -1}, {WIDTH - 2, HEIGHT - 1}, {-5, 3}, {-10, -10}, {INT32_MIN, 0}, {INT32_MAX, 2},
-                           {3, INT32_MAX}};
+  const Pixel corners[] = {{-2, -1},       {WIDTH - 2, HEIGHT - 1}, {-5, 3},       {-10, -10},
+                           {INT32_MIN, 0}, {INT32_MAX, 2},          {3, INT32_MAX}};
   for (const auto& [left, top] : corners) {
     SCOPED_TRACE(::testing::Message() << "at " << left << "," << top);
     Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, BACKGROUND, true);
@@ -112,9 +112,11 @@ TEST_F(PictureTest, MaskLetsThePictureThroughWhereWhiteOnly) {
   const uint32_t picture = Load(files.Colour("p.bmp", 6, 5, Distinct), 6, 5);
   const auto checker = [](int x, int y) { return (x + y) % 2 == 0; };
   const uint32_t monoMask = Load(files.Mono("checker.bmp", 6, 5, checker), 6, 5);
-  const uint32_t colourMask = Load(files.Colour("checker24.bmp", 6, 5, [&checker](int x, int y) {
-    return checker(x, y) ? Rgb{255, 255, 255} : Rgb{254, 254, 254};
-  }), 6, 5);
+  const uint32_t colourMask = Load(files.Colour("checker24.bmp", 6, 5,
+                                                [&checker](int x, int y) {
+                                                  return checker(x, y) ? Rgb{255, 255, 255} : Rgb{254, 254, 254};
+                                                }),
+                                   6, 5);
   for (const uint32_t mask : {monoMask, colourMask}) {
     Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, BACKGROUND, true);
     Dovorud::DrawMaskBitmap(picture, mask, 3, 2);

@@ -18,8 +18,8 @@ bool operator==(const Reading& a, const Reading& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Reading& r) {
-  return out << r.year << "-" << r.month << "-" << r.day << " " << r.hour << ":" << r.minute << ":" << r.second
-             << "." << r.fractions;
+  return out << r.year << "-" << r.month << "-" << r.day << " " << r.hour << ":" << r.minute << ":" << r.second << "."
+             << r.fractions;
 }
 
 TEST(VirtualClock, MovesOnlyThroughWaitsInHundredths) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Dovorud/SdlPlatform.h"
 #include "Canvas.h"
+#include "Dovorud/SdlPlatform.h"
 
 namespace {
 

@@ -19,8 +19,8 @@ TEST(CheckInput, TheFirstHeldArrowWinsAndTheBoardsEdgeStopsIt) {
   struct Case {
     PosType start;
     std::vector<uint32_t> keys;
-    bool click;      // the left button held ...
-    float clickDx;   // ... this far east of the middle of the cube's square
+    bool click;     // the left button held ...
+    float clickDx;  // ... this far east of the middle of the cube's square
     PosType end;
   };
   using namespace Dovorud;

@@ -76,9 +76,7 @@ class PlayGameTest : public ::testing::Test {
   uint64_t SinceStart() { return Platform().Elapsed() - base; }
 
   size_t Plays(const char* song) { return Audio().SongState(Audio().SongFrom(song)).plays; }
-  size_t SamplePlays(const char* sound) {
-    return Audio().Count(FakeAudio::Op::PlaySample, Audio().SampleFrom(sound));
-  }
+  size_t SamplePlays(const char* sound) { return Audio().Count(FakeAudio::Op::PlaySample, Audio().SampleFrom(sound)); }
 };
 
 TEST_F(PlayGameTest, MarathonThatRunsOutShowsGameOver) {
@@ -198,13 +196,13 @@ TEST_F(PlayGameTest, APauseWithinFiveSecondsOfTheLastIsRefused) {
     return n;
   };
   std::vector<size_t> seen;
-  Tap(kPlay, Dovorud::VK_P);          // pauses
-  Tap(kPlay + 1000, Dovorud::VK_P);   // resumes
-  Tap(kPlay + 3000, Dovorud::VK_P);   // two seconds later: refused
+  Tap(kPlay, Dovorud::VK_P);         // pauses
+  Tap(kPlay + 1000, Dovorud::VK_P);  // resumes
+  Tap(kPlay + 3000, Dovorud::VK_P);  // two seconds later: refused
   At(kPlay + 3500, [&] { seen.push_back(pauses()); });
-  Tap(kPlay + 7000, Dovorud::VK_P);   // six seconds later: pauses
+  Tap(kPlay + 7000, Dovorud::VK_P);  // six seconds later: pauses
   At(kPlay + 7500, [&] { seen.push_back(pauses()); });
-  Tap(kPlay + 8000, Dovorud::VK_P);   // resumes
+  Tap(kPlay + 8000, Dovorud::VK_P);  // resumes
   Tap(kPlay + 9000, Dovorud::VK_ESCAPE);
   DazoRuza::PlayGame();
 

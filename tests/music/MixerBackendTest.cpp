@@ -93,8 +93,12 @@ struct GeneratedFile {
 };
 
 const GeneratedFile kGeneratedFiles[] = {
-    {"korvex_titlescreen.mid", true}, {"korvex_dance.mid", true},    {"korvex_gameover.mid", true},
-    {"linemade.wav", false},          {"countdown_secs.wav", false}, {"countdown_go.wav", false},
+    {"korvex_titlescreen.mid", true},
+    {"korvex_dance.mid", true},
+    {"korvex_gameover.mid", true},
+    {"linemade.wav", false},
+    {"countdown_secs.wav", false},
+    {"countdown_go.wav", false},
     {"timeup.mp3", false},
 };
 
@@ -142,12 +146,11 @@ TEST_P(GeneratedFilePlays, AudibleAtFullVolumeAndSilentAtZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, GeneratedFilePlays, ::testing::ValuesIn(kGeneratedFiles),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           std::replace(name.begin(), name.end(), '.', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Sound, GeneratedFilePlays, ::testing::ValuesIn(kGeneratedFiles), [](const auto& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name;
+});
 
 TEST_F(DiskAudio, VolumeScalesTheLevel) {
   ASSERT_TRUE(InitMusic());

@@ -293,8 +293,7 @@ TEST_F(MusicTest, APlayWithoutAChannelStillCountsAsPlaying) {
   audio.calls.clear();
   SetSoundVolume(1, 30);
   StopSound(1);
-  EXPECT_EQ(audio.calls,
-            (std::vector<FakeAudio::Call>{{Op::SetChannelVolume, -1, 30}, {Op::StopChannel, -1, 0}}));
+  EXPECT_EQ(audio.calls, (std::vector<FakeAudio::Call>{{Op::SetChannelVolume, -1, 30}, {Op::StopChannel, -1, 0}}));
   for (int channel = 0; channel < FakeAudio::kChannels; ++channel) {
     EXPECT_TRUE(audio.ChannelState(channel).playing) << channel;
   }

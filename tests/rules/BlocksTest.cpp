@@ -5,26 +5,25 @@
 #include <utility>
 #include <vector>
 
-#include "RulesFixtures.h"
 #include "RozoRuzavaZed/rules/Blocks.h"
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Modes.h"
+#include "RulesFixtures.h"
 #include "support/VirtualPlatform.h"
 
 namespace RozoRuzavaZed {
 namespace {
 
-
 // The seven shapes by hue, as a player sees them with NORTH up.
 const std::vector<Cells> kBaseShapes = {
-    {{0, 0}, {0, 1}, {1, 0}, {1, 1}},    // yellow: square
-    {{0, 0}, {0, 1}, {0, 2}, {0, 3}},    // cyan: straight
-    {{0, 0}, {1, 0}, {2, 0}, {0, -1}},   // blue: J
-    {{0, 0}, {1, 0}, {2, 0}, {0, 1}},    // orange: L
-    {{0, -1}, {0, 0}, {0, 1}, {1, 0}},   // purple: T
-    {{1, -1}, {1, 0}, {0, 0}, {0, 1}},   // red: Z
-    {{1, 0}, {1, 1}, {0, -1}, {0, 0}},   // green: S
+    {{0, 0}, {0, 1}, {1, 0}, {1, 1}},   // yellow: square
+    {{0, 0}, {0, 1}, {0, 2}, {0, 3}},   // cyan: straight
+    {{0, 0}, {1, 0}, {2, 0}, {0, -1}},  // blue: J
+    {{0, 0}, {1, 0}, {2, 0}, {0, 1}},   // orange: L
+    {{0, -1}, {0, 0}, {0, 1}, {1, 0}},  // purple: T
+    {{1, -1}, {1, 0}, {0, 0}, {0, 1}},  // red: Z
+    {{1, 0}, {1, 1}, {0, -1}, {0, 0}},  // green: S
 };
 
 Cells Normalised(const Cells& cells) {
@@ -100,8 +99,8 @@ TEST_F(Blocks, EachShapeLocksInEveryOrientationAndOnlyInItsOwnColour) {
             Paint(squares, CARDtoCLR(colourHue));
             const bool own = colourHue == shapeHue;
             const bool result = FindAndLockBlock(CubeOn(under.first, under.second));
-            const auto where = testing::Message() << "colour " << colourHue << " shape " << shapeHue
-                                                  << " cube on " << under.first << "," << under.second;
+            const auto where = testing::Message() << "colour " << colourHue << " shape " << shapeHue << " cube on "
+                                                  << under.first << "," << under.second;
             EXPECT_EQ(result, own) << where;
             EXPECT_EQ(LockedSquares(), own ? squares : Cells{}) << where;
             locked += result ? 1 : 0;
@@ -178,8 +177,8 @@ TEST_F(Blocks, PointsDependOnPaceAndLevel) {
     int32_t points;
   };
   const Case cases[] = {
-      {1, 210, 45}, {1, 420, 20}, {1, 630, 12}, {1, 150, 50}, {1, 1000, 10}, {2, 210, 50},
-      {3, 300, 39}, {1, 300, 30}, {2, 420, 23}, {1, 0, 50},  // no time at all: the quickest
+      {1, 210, 45}, {1, 420, 20}, {1, 630, 12}, {1, 150, 50}, {1, 1000, 10},
+      {2, 210, 50}, {3, 300, 39}, {1, 300, 30}, {2, 420, 23}, {1, 0, 50},  // no time at all: the quickest
       {1, 17, 50},  {5, 900, 14},
   };
   for (const Case& c : cases) {
@@ -203,7 +202,7 @@ TEST_F(Blocks, PointsDependOnPaceAndLevel) {
 TEST_F(Blocks, PaceIsTakenAcrossTheHour) {
   vp.Wait(59 * 60 * 1000 + 59 * 1000);  // 10:59:59.00
   gTime_prev = Dovorud::Now();
-  vp.Wait(2100);                       // 11:00:01.10
+  vp.Wait(2100);  // 11:00:01.10
   Paint({{6, 6}, {6, 7}, {7, 6}, {7, 7}}, CARDtoCLR(0));
   ASSERT_TRUE(FindAndLockBlock(CubeOn(7, 7)));
   EXPECT_EQ(gScore, 45);

@@ -19,8 +19,8 @@ TEST(ColourTable, KnownEntries) {
     uint32_t number;
     uint32_t value;
   };
-  const Case cases[] = {{0, 0x00FFFF}, {6, 0x00FF00}, {7, 0x99FFFF}, {2, 0xFF0044},
-                        {16, 0xC90036}, {17, 0x0090D8}, {24, 0x005078}, {27, 0x007800}, {11, 0xFF99FF}};
+  const Case cases[] = {{0, 0x00FFFF},  {6, 0x00FF00},  {7, 0x99FFFF},  {2, 0xFF0044}, {16, 0xC90036},
+                        {17, 0x0090D8}, {24, 0x005078}, {27, 0x007800}, {11, 0xFF99FF}};
   for (const Case& c : cases) {
     EXPECT_EQ(CARDtoCLR(c.number), c.value) << c.number;
     EXPECT_EQ(CLRtoCARD(c.value), c.number) << std::hex << c.value;
@@ -74,10 +74,8 @@ TEST(Clock, DeltaWrapsAtTheHour) {
     int32_t delta;
   };
   const Case cases[] = {
-      {At(10, 59, 59, 50), At(11, 0, 0, 20), 70},
-      {At(10, 15, 0, 0), At(11, 15, 0, 0), 0},
-      {At(10, 0, 0, 0), At(10, 2, 3, 4), 12304},
-      {At(10, 0, 0, 1), At(10, 0, 0, 0), 359999},
+      {At(10, 59, 59, 50), At(11, 0, 0, 20), 70}, {At(10, 15, 0, 0), At(11, 15, 0, 0), 0},
+      {At(10, 0, 0, 0), At(10, 2, 3, 4), 12304},  {At(10, 0, 0, 1), At(10, 0, 0, 0), 359999},
       {At(23, 59, 0, 0), At(0, 1, 0, 0), 12000},
   };
   for (const Case& c : cases) {

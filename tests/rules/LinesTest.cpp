@@ -5,9 +5,9 @@
 #include <string>
 
 #include "Music/Music.h"
-#include "RulesFixtures.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Modes.h"
+#include "RulesFixtures.h"
 #include "support/FakeAudio.h"
 #include "support/VirtualPlatform.h"
 
@@ -60,7 +60,7 @@ TEST_F(Lines, RowAndColumnTogetherCountTwice) {
   LockRow(3, CARDtoCLR(1));
   LockColumn(5, CARDtoCLR(3));
   gGamefld[7][7].clr = CARDtoCLR(6);
-  gGamefld[7][7].lock = true;  // a locked square of no line stays
+  gGamefld[7][7].lock = true;         // a locked square of no line stays
   gGamefld[1][1].clr = CARDtoCLR(5);  // an unlocked trail square is wiped
   FindAndUnlockLines();
   EXPECT_EQ(gScore, 240);
@@ -142,9 +142,8 @@ TEST(Permutations, MoveOneEntry) {
     const char* after;
   };
   const Case cases[] = {
-      {7, 1, "GABCDEF"}, {2, 4, "ACDBEFG"}, {3, 4, "ABDCEFG"}, {1, 4, "BCDAEFG"},
-      {4, 4, "ABCDEFG"}, {5, 2, "AEBCDFG"}, {1, 7, "BCDEFGA"},
-      {0, 3, "ABCDEFG"}, {3, 8, "ABCDEFG"},  // outside the array: nothing moves
+      {7, 1, "GABCDEF"}, {2, 4, "ACDBEFG"}, {3, 4, "ABDCEFG"}, {1, 4, "BCDAEFG"}, {4, 4, "ABCDEFG"},
+      {5, 2, "AEBCDFG"}, {1, 7, "BCDEFGA"}, {0, 3, "ABCDEFG"}, {3, 8, "ABCDEFG"},  // outside the array: nothing moves
   };
   for (const Case& c : cases) {
     Queue q{{'A', 'B', 'C', 'D', 'E', 'F', 'G'}};
@@ -224,8 +223,8 @@ TEST_F(Lines, RandomQueueAlwaysHoldsTheSevenColours) {
 }
 
 TEST_F(Lines, BlockRecoloursTheCubeAndWipesTheTrail) {
-  const Queue history{{CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4), CARDtoCLR(0), CARDtoCLR(5),
-                       CARDtoCLR(6)}};
+  const Queue history{
+      {CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4), CARDtoCLR(0), CARDtoCLR(5), CARDtoCLR(6)}};
   CubeRC cube = CubeOn(4, 4, history);  // yellow below
   for (const auto& [r, c] : {std::pair{4, 5}, {5, 4}, {5, 5}}) {
     gGamefld[r][c].clr = CARDtoCLR(0);
@@ -246,13 +245,14 @@ TEST_F(Lines, BlockRecoloursTheCubeAndWipesTheTrail) {
   EXPECT_EQ(cube.clr[6], CARDtoCLR(4));
   EXPECT_EQ(cube.clr[2], CARDtoCLR(5));
   EXPECT_EQ(cube.clr[3], CARDtoCLR(6));
-  EXPECT_EQ(cube.clrhistory, (Queue{{CARDtoCLR(6), CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4),
-                                     CARDtoCLR(0), CARDtoCLR(5)}}));
+  EXPECT_EQ(
+      cube.clrhistory,
+      (Queue{{CARDtoCLR(6), CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4), CARDtoCLR(0), CARDtoCLR(5)}}));
 }
 
 TEST_F(Lines, RollWithoutBlockOnlyColoursTheSquare) {
-  const Queue history{{CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4), CARDtoCLR(0), CARDtoCLR(5),
-                       CARDtoCLR(6)}};
+  const Queue history{
+      {CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4), CARDtoCLR(0), CARDtoCLR(5), CARDtoCLR(6)}};
   CubeRC cube = CubeOn(4, 4, history);
   gGamefld[1][1].clr = CARDtoCLR(5);
   const CubeRC before = cube;
@@ -265,8 +265,8 @@ TEST_F(Lines, RollWithoutBlockOnlyColoursTheSquare) {
 }
 
 TEST_F(Lines, SquareFreedByALineTakesTheNewBottomColour) {
-  const Queue history{{CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4), CARDtoCLR(0), CARDtoCLR(5),
-                       CARDtoCLR(6)}};
+  const Queue history{
+      {CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4), CARDtoCLR(0), CARDtoCLR(5), CARDtoCLR(6)}};
   CubeRC cube = CubeOn(4, 4, history);
   // Row 4 and row 5 lack only the 2 x 2 the cube completes.
   for (int j = 1; j <= 8; ++j) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "RulesFixtures.h"
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Modes.h"
+#include "RulesFixtures.h"
 #include "support/VirtualPlatform.h"
 
 namespace RozoRuzavaZed {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "RulesFixtures.h"
 #include "RozoRuzavaZed/rules/Colours.h"
+#include "RulesFixtures.h"
 
 namespace RozoRuzavaZed {
 namespace {
@@ -49,7 +49,8 @@ TEST_F(Rolling, FourRollsOneWayBringTheFirstFaceBack) {
     PosType from;
     PosType to;
   };
-  const Case cases[] = {{NORTH, {4, 4}, {8, 4}}, {EAST, {4, 4}, {4, 8}}, {WEST, {5, 5}, {5, 1}}, {SOUTH, {5, 5}, {1, 5}}};
+  const Case cases[] = {
+      {NORTH, {4, 4}, {8, 4}}, {EAST, {4, 4}, {4, 8}}, {WEST, {5, 5}, {5, 1}}, {SOUTH, {5, 5}, {1, 5}}};
   for (const Case& c : cases) {
     CubeRC cube = CubeOn(c.from.index1, c.from.index2);
     for (int step = 1; step <= 4; ++step) {
@@ -94,7 +95,7 @@ TEST_F(Rolling, SnapRoundsEachCornerToTheGridHalvesToEven) {
   };
   const Case cases[] = {
       {{680.004f, 279.996f, 59.99f}, {680, 280, 60}},
-      {{530, 130, 30}, {500, 100, 0}},    // exactly half a square: to the even multiple
+      {{530, 130, 30}, {500, 100, 0}},  // exactly half a square: to the even multiple
       {{590, 190, 90}, {620, 220, 120}},
       {{709, 311, -0.2f}, {680, 340, 0}},
   };
@@ -118,8 +119,8 @@ TEST_F(Rolling, PositionOffTheBoardIsMinusOne) {
 }
 
 TEST_F(Rolling, BottomColourGoesToTheSquareUnlessLocked) {
-  const Arr<uint32_t, 1, 7> history{{CARDtoCLR(0), CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4),
-                                     CARDtoCLR(5), CARDtoCLR(6)}};
+  const Arr<uint32_t, 1, 7> history{
+      {CARDtoCLR(0), CARDtoCLR(1), CARDtoCLR(2), CARDtoCLR(3), CARDtoCLR(4), CARDtoCLR(5), CARDtoCLR(6)}};
   CubeRC cube = CubeOn(4, 4, history);
   TransferColour(cube);
   EXPECT_EQ(gGamefld[4][4].clr, CARDtoCLR(4));  // faces 1 and 6

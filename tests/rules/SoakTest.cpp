@@ -4,9 +4,9 @@
 #include <random>
 #include <vector>
 
-#include "RulesFixtures.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Modes.h"
+#include "RulesFixtures.h"
 #include "support/VirtualPlatform.h"
 
 namespace RozoRuzavaZed {
@@ -23,10 +23,14 @@ bool IsBaseColour(uint32_t c) {
 
 bool StaysOnBoard(const PosType& pos, CardinalDirectionType d) {
   switch (d) {
-    case WEST: return pos.index2 > 1;
-    case EAST: return pos.index2 < 8;
-    case SOUTH: return pos.index1 > 1;
-    case NORTH: return pos.index1 < 8;
+    case WEST:
+      return pos.index2 > 1;
+    case EAST:
+      return pos.index2 < 8;
+    case SOUTH:
+      return pos.index1 > 1;
+    case NORTH:
+      return pos.index1 < 8;
   }
   return false;
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Pixels.h"
 #include "HighscoreEntries.h"
+#include "Pixels.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/HighscoreScreens.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
@@ -205,8 +205,7 @@ TEST_P(HighscoreScreen, ArrowsCycleTheThreeTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartModes, HighscoreScreen,
-                         ::testing::Values(Browse{MARATHON, {1, 2, 3, 1, 3, 2}},
-                                           Browse{SPRINT, {3, 1, 2, 3, 2, 1}},
+                         ::testing::Values(Browse{MARATHON, {1, 2, 3, 1, 3, 2}}, Browse{SPRINT, {3, 1, 2, 3, 2, 1}},
                                            Browse{PRACTICE, {1, 2, 3, 1, 3, 2}}));
 
 TEST(HighscoreScreenRows, ShowNameAndRightAlignedScore) {
@@ -265,9 +264,8 @@ TEST_P(SmallDigits, DrawRightAlignedOnX) {
 
 INSTANTIATE_TEST_SUITE_P(Values, SmallDigits,
                          ::testing::Values(Digits{0, false, "0"}, Digits{1350, false, "1350"},
-                                           Digits{908070, false, "908070"},
-                                           Digits{359999, true, "59:59:99"}, Digits{6000, true, "01:00:00"},
-                                           Digits{0, true, "00:00:00"}, Digits{12345, true, "02:03:45"},
-                                           Digits{600000 + 6101, true, "01:01:01"}));
+                                           Digits{908070, false, "908070"}, Digits{359999, true, "59:59:99"},
+                                           Digits{6000, true, "01:00:00"}, Digits{0, true, "00:00:00"},
+                                           Digits{12345, true, "02:03:45"}, Digits{600000 + 6101, true, "01:01:01"}));
 
 }  // namespace

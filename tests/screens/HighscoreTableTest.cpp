@@ -35,13 +35,14 @@ TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
   SetEntry(gHighScores[SPRINT][1], "ZED", 6000);
   SetEntry(gHighScores[SPRINT][2], "BIG", 12345678);
   WrScore();
-  const std::string expected = "1\r\n"
-                               "123456 ALICE\r\n"
-                               "  1350 BO\r\n" +
-                               Lines("     0 N/A", 8) + "     7 N/A\r\n" + Lines("     0 N/A", 9) +
-                               "  6000 ZED\r\n"
-                               "12345678 BIG\r\n" +
-                               Lines("359999 N/A", 8);
+  const std::string expected =
+      "1\r\n"
+      "123456 ALICE\r\n"
+      "  1350 BO\r\n" +
+      Lines("     0 N/A", 8) + "     7 N/A\r\n" + Lines("     0 N/A", 9) +
+      "  6000 ZED\r\n"
+      "12345678 BIG\r\n" +
+      Lines("359999 N/A", 8);
   EXPECT_EQ(TempFolder::Read("highscores"), expected);
   // The empty entries are filled in memory as well, as the screens show them.
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][1]), "N/A");
@@ -115,24 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedHighscoreFile,
     ::testing::Values(
         DamagedScores{"flag only", "1\r\n", 0, 0, kEmptySprintTime, "N/A", "N/A"},
-        DamagedScores{"two entries, no line end", "1\r\n   900 ANN\r\n   800 BEN", 900, 800, kEmptySprintTime,
-                      "ANN", "BEN"},
-        DamagedScores{"scores without names", "1\r\n   900\r\n   800\r\n", 900, 800, kEmptySprintTime, "N/A",
-                      "N/A"},
+        DamagedScores{"two entries, no line end", "1\r\n   900 ANN\r\n   800 BEN", 900, 800, kEmptySprintTime, "ANN",
+                      "BEN"},
+        DamagedScores{"scores without names", "1\r\n   900\r\n   800\r\n", 900, 800, kEmptySprintTime, "N/A", "N/A"},
         DamagedScores{"unix line ends", "1\n900 ANN\n800\n", 900, 800, kEmptySprintTime, "ANN", "N/A"},
-        DamagedScores{"over-long score", "1\r\n99999999999999999999 ANN\r\n5 B\r\n", 0x7FFFFFFF, 5,
-                      kEmptySprintTime, "ANN", "B"},
+        DamagedScores{"over-long score", "1\r\n99999999999999999999 ANN\r\n5 B\r\n", 0x7FFFFFFF, 5, kEmptySprintTime,
+                      "ANN", "B"},
         DamagedScores{"letters in a score", "1\r\n12x4 ANN\r\n5 B\r\n", 12, 5, kEmptySprintTime, "ANN", "B"},
-        DamagedScores{"end-of-text mark ends a name", "1\r\n7 AB\x1A\r\n8 CD\r\n", 7, 8, kEmptySprintTime, "AB",
-                      "CD"},
-        DamagedScores{"flag line with trailing words", "1 whatever\r\n3 X\r\n", 3, 0, kEmptySprintTime, "X",
-                      "N/A"},
-        DamagedScores{"binary junk", std::string("1\r\n\x05\xff\0\r\n\x80\x81 \xfe\r\n", 14), 0, 0,
-                      kEmptySprintTime, "N/A", "\xfe"},
-        DamagedScores{"junk for a flag reads nothing", std::string("\x05\xff\0\r\n1 A\r\n", 10), 0, 0, 0, "",
-                      ""},
-        DamagedScores{"sprint entries present", "1\r\n" + Lines("1 A", 20) + "4321 FAST\r\n", 1, 1, 4321, "A",
-                      "A"}));
+        DamagedScores{"end-of-text mark ends a name", "1\r\n7 AB\x1A\r\n8 CD\r\n", 7, 8, kEmptySprintTime, "AB", "CD"},
+        DamagedScores{"flag line with trailing words", "1 whatever\r\n3 X\r\n", 3, 0, kEmptySprintTime, "X", "N/A"},
+        DamagedScores{"binary junk", std::string("1\r\n\x05\xff\0\r\n\x80\x81 \xfe\r\n", 14), 0, 0, kEmptySprintTime,
+                      "N/A", "\xfe"},
+        DamagedScores{"junk for a flag reads nothing", std::string("\x05\xff\0\r\n1 A\r\n", 10), 0, 0, 0, "", ""},
+        DamagedScores{"sprint entries present", "1\r\n" + Lines("1 A", 20) + "4321 FAST\r\n", 1, 1, 4321, "A", "A"}));
 
 // A name of more than five characters: its sixth character on is read as the next number.
 TEST_F(HighscoreFile, OverlongNameKeepsFiveCharacters) {
@@ -218,8 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RankCase{"marathon below 10th", MARATHON, kPoints, 49, 11},
                       RankCase{"marathon zero on an empty table", MARATHON, kNoPoints, 0, 1},
                       RankCase{"rush above 2nd", RUSH, kPoints, 850, 2},
-                      RankCase{"rush beyond the signed range still compares unsigned", RUSH, kPoints,
-                               0x80000000u, 1},
+                      RankCase{"rush beyond the signed range still compares unsigned", RUSH, kPoints, 0x80000000u, 1},
                       RankCase{"sprint best", SPRINT, kTimes, 999, 1},
                       RankCase{"sprint equal to 1st ranks below it", SPRINT, kTimes, 1000, 2},
                       RankCase{"sprint equal to 3rd and 4th ranks below both", SPRINT, kTimes, 3000, 5},

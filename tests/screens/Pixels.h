@@ -27,9 +27,7 @@ inline std::vector<uint32_t> Region(Rect r) {
 constexpr uint32_t kTestBackground = 0x123456;
 
 // Clears r to a plain colour the game never uses, so masked pictures show against it.
-inline void Blank(Rect r) {
-  Dovorud::Rectangle(r.x, r.y, r.x + r.w, r.y + r.h, kTestBackground, true);
-}
+inline void Blank(Rect r) { Dovorud::Rectangle(r.x, r.y, r.x + r.w, r.y + r.h, kTestBackground, true); }
 
 // r after drawing the picture at its corner on a blank background; mask 0 draws it opaque.
 inline std::vector<uint32_t> LookOf(uint32_t picture, uint32_t mask, Rect r) {

@@ -64,8 +64,7 @@ TEST_P(DamagedSettingsFile, ReadsWithoutFaultAndKeepsEverySettingInRange) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSettingsFile,
     ::testing::Values(
-        DamagedSettings{"empty file", "", 1, 3, 3},
-        DamagedSettings{"only the first line", " 4 Game Mode\r\n", 4, 3, 3},
+        DamagedSettings{"empty file", "", 1, 3, 3}, DamagedSettings{"only the first line", " 4 Game Mode\r\n", 4, 3, 3},
         DamagedSettings{"values out of range", " 0 Game Mode\r\n 5 Sound Volume\r\n 9 Music Volume\r\n", 1, 3, 3},
         DamagedSettings{"over-long number", "99999999999999999999999 Game Mode\r\n2\r\n2\r\n", 1, 2, 2},
         DamagedSettings{"unix line ends, no labels", "2\n4\n1\n", 2, 4, 1},

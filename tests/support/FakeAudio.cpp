@@ -70,8 +70,8 @@ AudioBackend::ChannelId FakeAudio::PlaySample(SampleId sample, bool loop) {
 }
 
 FakeAudio::Channel* FakeAudio::FindPlay(ChannelId play) {
-  auto found = std::find_if(channels.begin(), channels.end(),
-                            [play](const Channel& c) { return c.playing && c.play == play; });
+  auto found =
+      std::find_if(channels.begin(), channels.end(), [play](const Channel& c) { return c.playing && c.play == play; });
   return found == channels.end() ? nullptr : &*found;
 }
 
@@ -85,9 +85,7 @@ void FakeAudio::SetChannelVolume(ChannelId channel, uint32_t volume) {
   if (Channel* c = FindPlay(channel)) c->volume = std::min<uint32_t>(volume, 255);
 }
 
-bool FakeAudio::SongAudible(SongId song) const {
-  return song != 0 && song == current && !SongState(song).paused;
-}
+bool FakeAudio::SongAudible(SongId song) const { return song != 0 && song == current && !SongState(song).paused; }
 
 const FakeAudio::Song& FakeAudio::SongState(SongId song) const {
   if (song < kFirstSong || song - kFirstSong >= songs.size()) throw std::out_of_range("no such song");
@@ -123,8 +121,8 @@ size_t FakeAudio::Count(Op op) const {
 }
 
 size_t FakeAudio::Count(Op op, int64_t target) const {
-  return static_cast<size_t>(
-      std::count_if(calls.begin(), calls.end(), [op, target](const Call& c) { return c.op == op && c.target == target; }));
+  return static_cast<size_t>(std::count_if(calls.begin(), calls.end(),
+                                           [op, target](const Call& c) { return c.op == op && c.target == target; }));
 }
 
 }  // namespace Music

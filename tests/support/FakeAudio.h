@@ -14,7 +14,18 @@ namespace Music {
 
 class FakeAudio final : public AudioBackend {
  public:
-  enum class Op { Open, LoadSong, PlaySong, StopSong, PauseSong, SetSongVolume, LoadSample, PlaySample, StopChannel, SetChannelVolume };
+  enum class Op {
+    Open,
+    LoadSong,
+    PlaySong,
+    StopSong,
+    PauseSong,
+    SetSongVolume,
+    LoadSample,
+    PlaySample,
+    StopChannel,
+    SetChannelVolume
+  };
 
   // One call as it arrived: the song, sample or channel it named, and its flag or volume.
   struct Call {

@@ -10,8 +10,8 @@ constexpr uint64_t THREE_HOURS_MS = 3 * 60 * 60 * 1000;
 
 // Calendar arithmetic in whole days on the proleptic Gregorian calendar.
 std::chrono::sys_days DayOf(const Dovorud::DateTime& time) {
-  return std::chrono::year_month_day{std::chrono::year{static_cast<int>(time.year)},
-                                     std::chrono::month{time.month}, std::chrono::day{time.day}};
+  return std::chrono::year_month_day{std::chrono::year{static_cast<int>(time.year)}, std::chrono::month{time.month},
+                                     std::chrono::day{time.day}};
 }
 
 }  // namespace

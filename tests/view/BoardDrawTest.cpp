@@ -128,10 +128,10 @@ TEST_F(BoardPixels, StartCubeShowsFrontLeftAndTopFaces) {
   EXPECT_EQ(Dovorud::ReadPixel(285, 452), cube.clr[6]);  // top, over the hidden back face
   EXPECT_EQ(Dovorud::ReadPixel(318, 470), cube.clr[6]);  // top, over the hidden right face
   // Edges: corners and the lines between them in the edge grey.
-  for (const Point2DCard p : {Point2DCard{273, 527}, Point2DCard{324, 527}, Point2DCard{324, 476},
-                              Point2DCard{273, 476}, Point2DCard{254, 428}, Point2DCard{303, 428},
-                              Point2DCard{254, 477}, Point2DCard{298, 527}, Point2DCard{298, 476},
-                              Point2DCard{273, 500}, Point2DCard{280, 428}}) {
+  for (const Point2DCard p :
+       {Point2DCard{273, 527}, Point2DCard{324, 527}, Point2DCard{324, 476}, Point2DCard{273, 476},
+        Point2DCard{254, 428}, Point2DCard{303, 428}, Point2DCard{254, 477}, Point2DCard{298, 527},
+        Point2DCard{298, 476}, Point2DCard{273, 500}, Point2DCard{280, 428}}) {
     EXPECT_EQ(At(p), kEdgeColour) << p.x << "," << p.y;
   }
   EXPECT_EQ(Dovorud::ReadPixel(325, 500), kEmptyColour);  // just right of the cube
@@ -200,12 +200,11 @@ TEST_F(BoardPixels, ShadowPanelStrips) {
   };
   const Case cases[] = {
       {20, 180, kCornerFixture}, {33, 193, kCornerFixture},  // corner 14 x 14
-      {34, 180, kTopFixture},    {209, 192, kTopFixture},    {34, 193, kEmptyColour},
-      {20, 194, kLeftFixture},   {32, 231, kLeftFixture},    {33, 194, kEmptyColour},
-      {20, 232, kLineFixture},   {210, 232, kLineFixture},   {120, 232, kLineFixture},
-      {210, 180, kLineFixture},  {210, 231, kLineFixture},   {209, 231, kEmptyColour},
-      {100, 200, kEmptyColour},  {211, 200, kBlack},         {100, 233, kBlack},
-      {19, 200, kBlack},         {100, 179, kBlack},
+      {34, 180, kTopFixture},    {209, 192, kTopFixture},   {34, 193, kEmptyColour},  {20, 194, kLeftFixture},
+      {32, 231, kLeftFixture},   {33, 194, kEmptyColour},   {20, 232, kLineFixture},  {210, 232, kLineFixture},
+      {120, 232, kLineFixture},  {210, 180, kLineFixture},  {210, 231, kLineFixture}, {209, 231, kEmptyColour},
+      {100, 200, kEmptyColour},  {211, 200, kBlack},        {100, 233, kBlack},       {19, 200, kBlack},
+      {100, 179, kBlack},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Dovorud::ReadPixel(c.x, c.y), c.colour) << c.x << "," << c.y;

@@ -17,7 +17,7 @@ TEST(Projection, ReferencePixels) {
     Point2DCard window;
   };
   const Case cases[] = {
-      {{500, 100, 0}, {169, 698}}, {{980, 100, 0}, {619, 698}}, {{500, 580, 0}, {61, 308}},
+      {{500, 100, 0}, {169, 698}}, {{980, 100, 0}, {619, 698}},  {{500, 580, 0}, {61, 308}},
       {{980, 580, 0}, {407, 308}}, {{920, 100, 0}, {562, 698}},  // 562.5: halves go to even
       {{680, 280, 0}, {273, 527}}, {{680, 280, 60}, {273, 476}},
   };
@@ -111,12 +111,11 @@ TEST(Projection, GroundInverseOfBoardCorners) {
 TEST(Projection, MousePositionsWrapFromSixteenBits) {
   VirtualPlatform vp;
   struct Case {
-    int32_t x, y;        // as moved to
+    int32_t x, y;          // as moved to
     int32_t seenX, seenY;  // as the board mapping takes them
   };
   const Case cases[] = {
-      {300, 500, 300, 500}, {-1, 500, -1, 500}, {4999, 500, 4999, 500}, {5000, 500, -60536, 500},
-      {300, -3, 300, -3},
+      {300, 500, 300, 500}, {-1, 500, -1, 500}, {4999, 500, 4999, 500}, {5000, 500, -60536, 500}, {300, -3, 300, -3},
   };
   for (const Case& c : cases) {
     vp.MoveMouse(c.x, c.y);
@@ -141,11 +140,8 @@ TEST(Matrices, RotationSenses) {
   };
   const Case cases[] = {
       {'y', 90, {{1, 0, 0}}, {{0, 0, 1}}},  // about 'y' a positive angle turns +x towards +z
-      {'x', 90, {{0, 1, 0}}, {{0, 0, 1}}},
-      {'z', 90, {{1, 0, 0}}, {{0, 1, 0}}},
-      {'y', -90, {{0, 0, 1}}, {{1, 0, 0}}},
-      {'x', 180, {{0, 1, 2}}, {{0, -1, -2}}},
-      {'z', 0, {{3, 4, 5}}, {{3, 4, 5}}},
+      {'x', 90, {{0, 1, 0}}, {{0, 0, 1}}},    {'z', 90, {{1, 0, 0}}, {{0, 1, 0}}}, {'y', -90, {{0, 0, 1}}, {{1, 0, 0}}},
+      {'x', 180, {{0, 1, 2}}, {{0, -1, -2}}}, {'z', 0, {{3, 4, 5}}, {{3, 4, 5}}},
   };
   for (const Case& c : cases) {
     const Matrix3X1 r = MatrixProd(RotMatrix(c.axe, c.angle), c.in);
@@ -225,14 +221,14 @@ TEST(CornerQueries, QuadrantOfBoardPoints) {
     uint32_t quadrant;
   };
   const Case cases[] = {
-      {710, 310, 100},      // centre of the footprint
-      {650, 310, WEST},     // 30 left of the left edge at mid depth
-      {710, 280, 100},      // on the front edge line
-      {710, 250, SOUTH},    {770, 310, EAST}, {710, 370, NORTH},
-      {650, 250, SOUTH},    // on the diagonal through the front-left corner: front wins
-      {770, 370, EAST},     {650, 370, WEST}, {770, 250, SOUTH},
-      {690, 300, 100},      // inside, off centre
-      {500, 310, WEST},     {710, 580, NORTH},
+      {710, 310, 100},   // centre of the footprint
+      {650, 310, WEST},  // 30 left of the left edge at mid depth
+      {710, 280, 100},   // on the front edge line
+      {710, 250, SOUTH}, {770, 310, EAST},
+      {710, 370, NORTH}, {650, 250, SOUTH},  // on the diagonal through the front-left corner: front wins
+      {770, 370, EAST},  {650, 370, WEST},
+      {770, 250, SOUTH}, {690, 300, 100},  // inside, off centre
+      {500, 310, WEST},  {710, 580, NORTH},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FindPtQuadrant(MakePoint(c.x, c.y, 0), cube), c.quadrant) << c.x << ", " << c.y;

@@ -51,8 +51,7 @@ TEST_F(RollAnimationTest, EachDirectionEndsSnappedOnItsNeighbour) {
     PosType end;
     int32_t bottom;
   };
-  const Case cases[] = {
-      {NORTH, {5, 4}, 5}, {EAST, {4, 5}, 4}, {WEST, {4, 3}, 3}, {SOUTH, {3, 4}, 2}};
+  const Case cases[] = {{NORTH, {5, 4}, 5}, {EAST, {4, 5}, 4}, {WEST, {4, 3}, 3}, {SOUTH, {3, 4}, 2}};
   for (const Case& c : cases) {
     PlaceCube(4, 4);
     const int32_t pivot = FindIndexStdpt(cube, RollOf(c.direction).stdpt);

@@ -26,7 +26,7 @@ TEST(DigitArithmetic, FindNrOnPosCountsFromTheRight) {
     int32_t input, pos, digit;
   };
   const Case cases[] = {
-      {1234, 1, 4}, {1234, 4, 1},       {1234, 5, 0},        {0, 1, 0},
+      {1234, 1, 4}, {1234, 4, 1},        {1234, 5, 0},        {0, 1, 0},
       {7, 3, 0},    {2147483647, 10, 2}, {2147483647, 12, 0}, {-7, 1, 3},  // floored: always 0..9
   };
   for (const Case& c : cases) {
@@ -135,11 +135,10 @@ TEST_F(StatusDisplayTest, TimerShowsMinutesSecondsAndHundredths) {
     int32_t digits[6];  // MM SS hh
   };
   const Case cases[] = {
-      {RUSH, 18000, {0, 3, 0, 0, 0, 0}},
-      {MARATHON, 12345, {0, 2, 0, 3, 4, 5}},
-      {MARATHON, -7, {0, 0, 0, 0, 0, 0}},          // just ran out
-      {SPRINT, 6123, {0, 1, 0, 1, 2, 3}},          // counts up from gTimer
-      {SPRINT, 6000 * 123, {2, 3, 0, 0, 0, 0}},    // minutes past 99 keep their last two digits
+      {RUSH, 18000, {0, 3, 0, 0, 0, 0}},        {MARATHON, 12345, {0, 2, 0, 3, 4, 5}},
+      {MARATHON, -7, {0, 0, 0, 0, 0, 0}},        // just ran out
+      {SPRINT, 6123, {0, 1, 0, 1, 2, 3}},        // counts up from gTimer
+      {SPRINT, 6000 * 123, {2, 3, 0, 0, 0, 0}},  // minutes past 99 keep their last two digits
   };
   const int32_t lefts[6] = {31, 54, 95, 118, 159, 182};
   for (const Case& c : cases) {

@@ -26,8 +26,7 @@ Canvas Ground(float glowX, float glowY, float glowRadius) {
   for (int y = 0; y < kHeight; ++y) {
     const Rgb grey = Mix(kBlack, kDeep, 0.6f + 0.5f * static_cast<float>(y) / kHeight);
     for (int x = 0; x < kWidth; ++x) {
-      const float distance =
-          std::hypot(static_cast<float>(x) - glowX, static_cast<float>(y) - glowY) / glowRadius;
+      const float distance = std::hypot(static_cast<float>(x) - glowX, static_cast<float>(y) - glowY) / glowRadius;
       const float glow = std::max(0.0f, 1.0f - distance);
       canvas.Set(x, y, Mix(Mix(grey, tint, 0.16f), kGrid, 0.35f * glow * glow));
     }
@@ -42,12 +41,8 @@ struct Vec {
   float x, y, z;
 };
 
-Vec Minus(Vec a, Vec b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-float Dot(Vec a, Vec b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+Vec Minus(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+float Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec Unit(Vec a) {
   const float length = std::sqrt(Dot(a, a));
   return {a.x / length, a.y / length, a.z / length};
@@ -68,9 +63,7 @@ Point Project(float u, float v, float z) {
 void PaintSquare(Canvas& canvas, int u, int v, Rgb c, float opacity) {
   const float fu = static_cast<float>(u);
   const float fv = static_cast<float>(v);
-  PaintPolygon(canvas,
-               {Project(fu, fv, 0), Project(fu + 1, fv, 0), Project(fu + 1, fv + 1, 0),
-                Project(fu, fv + 1, 0)},
+  PaintPolygon(canvas, {Project(fu, fv, 0), Project(fu + 1, fv, 0), Project(fu + 1, fv + 1, 0), Project(fu, fv + 1, 0)},
                c, opacity);
 }
 
@@ -96,12 +89,9 @@ void PaintBoard(Canvas& canvas) {
 void PaintCube(Canvas& canvas, float u, float v) {
   const auto at = [u, v](float du, float dv, float z) { return Project(u + du, v + dv, z); };
   constexpr float kOpacity = 0.55f;
-  PaintPolygon(canvas, {at(0, 0, 0), at(1, 0, 0), at(1, 0, 1), at(0, 0, 1)}, Shade(2, RED),
-               kOpacity);
-  PaintPolygon(canvas, {at(1, 0, 0), at(1, 1, 0), at(1, 1, 1), at(1, 0, 1)}, Shade(3, CYAN),
-               kOpacity);
-  PaintPolygon(canvas, {at(0, 0, 1), at(1, 0, 1), at(1, 1, 1), at(0, 1, 1)}, Shade(2, YELLOW),
-               kOpacity);
+  PaintPolygon(canvas, {at(0, 0, 0), at(1, 0, 0), at(1, 0, 1), at(0, 0, 1)}, Shade(2, RED), kOpacity);
+  PaintPolygon(canvas, {at(1, 0, 0), at(1, 1, 0), at(1, 1, 1), at(1, 0, 1)}, Shade(3, CYAN), kOpacity);
+  PaintPolygon(canvas, {at(0, 0, 1), at(1, 0, 1), at(1, 1, 1), at(0, 1, 1)}, Shade(2, YELLOW), kOpacity);
   const std::array<std::array<Point, 2>, 9> edges = {{{at(0, 0, 0), at(1, 0, 0)},
                                                       {at(1, 0, 0), at(1, 1, 0)},
                                                       {at(0, 0, 0), at(0, 0, 1)},
@@ -119,8 +109,7 @@ void PaintCube(Canvas& canvas, float u, float v) {
 // "ZANDoPLEX", one colour per letter, raised off the ground with a dark outline.
 void PaintLogo(Canvas& canvas) {
   const std::string name = "ZANDoPLEX";
-  constexpr std::array<Hue, 9> kHues = {RED,  ORANGE, YELLOW, GREEN, CYAN,
-                                        BLUE, PURPLE, RED,    ORANGE};
+  constexpr std::array<Hue, 9> kHues = {RED, ORANGE, YELLOW, GREEN, CYAN, BLUE, PURPLE, RED, ORANGE};
   constexpr int kGap = 5;
   constexpr int kDepth = 6;
   constexpr int kBaseline = 170;

@@ -9,15 +9,12 @@ namespace Pictures {
 
 namespace {
 
-uint8_t Channel(float v) {
-  return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
-}
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
 }  // namespace
 
 Rgb Mix(Rgb a, Rgb b, float t) {
-  return {Channel(a.r + (b.r - a.r) * t), Channel(a.g + (b.g - a.g) * t),
-          Channel(a.b + (b.b - a.b) * t)};
+  return {Channel(a.r + (b.r - a.r) * t), Channel(a.g + (b.g - a.g) * t), Channel(a.b + (b.b - a.b) * t)};
 }
 
 Canvas::Canvas(int width, int height, Rgb fill)
@@ -54,8 +51,7 @@ void Canvas::Paste(const Canvas& source, int x, int y) {
 }
 
 bool Canvas::SaveBmp(const std::string& path) const {
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_BGR24);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 24, SDL_PIXELFORMAT_BGR24);
   if (surface == nullptr) {
     return false;
   }

@@ -14,18 +14,15 @@ constexpr int kLetterHeight = 23;
 constexpr int kArrowWidth = 26;
 constexpr int kArrowHeight = 32;
 
-void Add(std::vector<PictureEntry>& list, std::string name, int width, int height,
-         std::function<Canvas()> draw) {
+void Add(std::vector<PictureEntry>& list, std::string name, int width, int height, std::function<Canvas()> draw) {
   list.push_back({std::move(name), width, height, std::move(draw)});
 }
 
 // A picture and its mask, named "<name>" and "<name><maskSuffix>".
-void AddMasked(std::vector<PictureEntry>& list, const std::string& name,
-               const std::string& maskSuffix, int width, int height, Rgb background,
-               const std::function<Canvas()>& draw) {
+void AddMasked(std::vector<PictureEntry>& list, const std::string& name, const std::string& maskSuffix, int width,
+               int height, Rgb background, const std::function<Canvas()>& draw) {
   Add(list, name, width, height, draw);
-  Add(list, name + maskSuffix, width, height,
-      [draw, background] { return MaskOf(draw(), background); });
+  Add(list, name + maskSuffix, width, height, [draw, background] { return MaskOf(draw(), background); });
 }
 
 void AddDigits(std::vector<PictureEntry>& list) {
@@ -34,8 +31,7 @@ void AddDigits(std::vector<PictureEntry>& list) {
   // One to nine, then zero, in both sizes.
   constexpr std::array<char, 10> kOrder = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'};
   for (const char digit : kOrder) {
-    Add(list, kNames[static_cast<std::size_t>(digit - '0')], 21, 36,
-        [digit] { return BigDigit(digit); });
+    Add(list, kNames[static_cast<std::size_t>(digit - '0')], 21, 36, [digit] { return BigDigit(digit); });
   }
   for (const char digit : kOrder) {
     Add(list, std::string("nr_small_") + digit, 14, 23, [digit] { return SmallDigit(digit); });
@@ -43,8 +39,8 @@ void AddDigits(std::vector<PictureEntry>& list) {
 }
 
 void AddLetter(std::vector<PictureEntry>& list, char letter) {
-  Add(list, std::string("letter_") + static_cast<char>(letter - 'A' + 'a'), LetterWidth(letter),
-      kLetterHeight, [letter] { return Letter(letter); });
+  Add(list, std::string("letter_") + static_cast<char>(letter - 'A' + 'a'), LetterWidth(letter), kLetterHeight,
+      [letter] { return Letter(letter); });
 }
 
 void AddButtons(std::vector<PictureEntry>& list) {
@@ -80,12 +76,10 @@ struct PlateKind {
 
 // Value plates of the options screen, all shown at x 350; `windowY` is the first row they appear
 // in.
-void AddPlates(std::vector<PictureEntry>& list, const std::array<PlateKind, 4>& plates,
-               int windowY) {
+void AddPlates(std::vector<PictureEntry>& list, const std::array<PlateKind, 4>& plates, int windowY) {
   for (const PlateKind& plate : plates) {
-    Add(list, plate.name, kPlateWidth, kPlateHeight, [plate, windowY] {
-      return ValuePlate(plate.label, plate.light, plate.dark, plate.level, 350, windowY);
-    });
+    Add(list, plate.name, kPlateWidth, kPlateHeight,
+        [plate, windowY] { return ValuePlate(plate.label, plate.light, plate.dark, plate.level, 350, windowY); });
   }
 }
 
@@ -100,10 +94,8 @@ void AddArrows(std::vector<PictureEntry>& list, const std::string& name, bool po
             [pointsLeft] { return Arrow(pointsLeft, true); });
 }
 
-void AddCaption(std::vector<PictureEntry>& list, const std::string& name, const char* text,
-                int width) {
-  AddMasked(list, name, "mask", width, 42, kMaskedBackground,
-            [text, width] { return Caption(text, width, 42); });
+void AddCaption(std::vector<PictureEntry>& list, const std::string& name, const char* text, int width) {
+  AddMasked(list, name, "mask", width, 42, kMaskedBackground, [text, width] { return Caption(text, width, 42); });
 }
 
 }  // namespace
@@ -151,10 +143,8 @@ std::vector<PictureEntry> Catalog() {
             395);
   AddCaption(list, "mode", "MODE", 145);
   AddPlates(list,
-            {{HuePlate("mode_marathon", "MARATHON", CYAN, -1),
-              HuePlate("mode_3minrush", "3 MIN RUSH", ORANGE, -1),
-              HuePlate("mode_sprint", "SPRINT", RED, -1),
-              HuePlate("mode_practice", "PRACTICE", GREEN, -1)}},
+            {{HuePlate("mode_marathon", "MARATHON", CYAN, -1), HuePlate("mode_3minrush", "3 MIN RUSH", ORANGE, -1),
+              HuePlate("mode_sprint", "SPRINT", RED, -1), HuePlate("mode_practice", "PRACTICE", GREEN, -1)}},
             315);
   struct CountdownKind {
     const char* name;

@@ -44,8 +44,7 @@ Coverage Sample(int width, int height, const Test& inside) {
 }  // namespace
 
 Coverage PolygonShape(int width, int height, const std::vector<Point>& corners) {
-  return Sample(width, height,
-                [&corners](float x, float y) { return InsidePolygon(corners, x, y); });
+  return Sample(width, height, [&corners](float x, float y) { return InsidePolygon(corners, x, y); });
 }
 
 Coverage RoundedRect(int width, int height, float radius) {
@@ -89,14 +88,11 @@ Coverage Threshold(const Coverage& shape, float level) {
   return hard;
 }
 
-void Paint(Canvas& canvas, const Coverage& shape, int x, int y, Rgb c) {
-  PaintGradient(canvas, shape, x, y, c, c);
-}
+void Paint(Canvas& canvas, const Coverage& shape, int x, int y, Rgb c) { PaintGradient(canvas, shape, x, y, c, c); }
 
 void PaintGradient(Canvas& canvas, const Coverage& shape, int x, int y, Rgb top, Rgb bottom) {
   for (int row = 0; row < shape.height; ++row) {
-    const float t =
-        shape.height > 1 ? static_cast<float>(row) / static_cast<float>(shape.height - 1) : 0.0f;
+    const float t = shape.height > 1 ? static_cast<float>(row) / static_cast<float>(shape.height - 1) : 0.0f;
     const Rgb c = Mix(top, bottom, t);
     for (int col = 0; col < shape.width; ++col) {
       canvas.Blend(x + col, y + row, c, shape.At(col, row));
@@ -118,8 +114,8 @@ void PaintPolygon(Canvas& canvas, const std::vector<Point>& corners, Rgb c, floa
   for (const Point& p : corners) {
     local.push_back({p.x - static_cast<float>(left), p.y - static_cast<float>(top)});
   }
-  const Coverage shape = PolygonShape(static_cast<int>(std::ceil(maxX)) - left + 1,
-                                      static_cast<int>(std::ceil(maxY)) - top + 1, local);
+  const Coverage shape =
+      PolygonShape(static_cast<int>(std::ceil(maxX)) - left + 1, static_cast<int>(std::ceil(maxY)) - top + 1, local);
   for (int y = 0; y < shape.height; ++y) {
     for (int x = 0; x < shape.width; ++x) {
       canvas.Blend(left + x, top + y, c, shape.At(x, y) * opacity);

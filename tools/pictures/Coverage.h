@@ -15,9 +15,7 @@ struct Coverage {
 
   Coverage() = default;
   Coverage(int w, int h)
-      : width(w),
-        height(h),
-        alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f) {}
+      : width(w), height(h), alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f) {}
 
   float At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) {
@@ -29,8 +27,7 @@ struct Coverage {
 
  private:
   std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-           static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
   }
 };
 

@@ -23,8 +23,7 @@ struct GlyphSet {
   int baseline = 0;
 };
 
-GlyphSet MakeSet(const std::string& widest, const std::string& reference, int inkWidth,
-                 int inkHeight, int height) {
+GlyphSet MakeSet(const std::string& widest, const std::string& reference, int inkWidth, int inkHeight, int height) {
   GlyphSet set;
   set.pointSize = FittingSize(kGlyphFace, widest, inkWidth, inkHeight);
   const Ink ink = RenderText(kGlyphFace, set.pointSize, reference);
@@ -55,8 +54,7 @@ const GlyphSet& Capitals() {
     GlyphSet capitals = MakeSet("H", "H", 400, 15, 23);
     const auto allFit = [](int size) {
       for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (RenderText(LetterFace(letter), size, std::string(1, letter)).shape.width >
-            LetterWidth(letter) - 2) {
+        if (RenderText(LetterFace(letter), size, std::string(1, letter)).shape.width > LetterWidth(letter) - 2) {
           return false;
         }
       }
@@ -74,16 +72,15 @@ const GlyphSet& Capitals() {
 
 // The glyph centred on `centre`, but never cut by the picture's sides. Signs too bold for
 // their narrow pictures are taken from the book weight.
-Canvas GlyphOnPanel(const GlyphSet& set, const std::string& glyph, int width, int height,
-                    float centre, Face face = kGlyphFace) {
+Canvas GlyphOnPanel(const GlyphSet& set, const std::string& glyph, int width, int height, float centre,
+                    Face face = kGlyphFace) {
   Canvas canvas(width, height, kPanel);
   Ink ink = RenderText(face, set.pointSize, glyph);
   if (ink.shape.width > width - 2) {
     ink = RenderText(Face::SANS, set.pointSize, glyph);
   }
-  const int left =
-      std::clamp(static_cast<int>(centre - static_cast<float>(ink.shape.width) / 2.0f + 0.5f), 0,
-                 std::max(0, width - ink.shape.width));
+  const int left = std::clamp(static_cast<int>(centre - static_cast<float>(ink.shape.width) / 2.0f + 0.5f), 0,
+                              std::max(0, width - ink.shape.width));
   PaintGradient(canvas, ink.shape, left, set.baseline - ink.rise, kInkTop, kInkBottom);
   return canvas;
 }
@@ -103,13 +100,9 @@ int LetterAdvance(char letter) {
 
 }  // namespace
 
-Canvas BigDigit(char digit) {
-  return GlyphOnPanel(BigDigits(), std::string(1, digit), 21, 36, 10.5f);
-}
+Canvas BigDigit(char digit) { return GlyphOnPanel(BigDigits(), std::string(1, digit), 21, 36, 10.5f); }
 
-Canvas SmallDigit(char digit) {
-  return GlyphOnPanel(SmallDigits(), std::string(1, digit), 14, 23, 7.0f);
-}
+Canvas SmallDigit(char digit) { return GlyphOnPanel(SmallDigits(), std::string(1, digit), 14, 23, 7.0f); }
 
 // The glyph is centred in the step the text drawer takes after it, so gaps come out even.
 int LetterWidth(char letter) {
@@ -121,8 +114,7 @@ int LetterWidth(char letter) {
 Canvas Letter(char letter) {
   const int width = LetterWidth(letter);
   return GlyphOnPanel(Capitals(), std::string(1, letter), width, 23,
-                      static_cast<float>(std::min(width, LetterAdvance(letter))) / 2.0f,
-                      LetterFace(letter));
+                      static_cast<float>(std::min(width, LetterAdvance(letter))) / 2.0f, LetterFace(letter));
 }
 
 Canvas Sign(const char* sign, int width, int height) {
@@ -140,10 +132,8 @@ Canvas Colon(int height) {
   const float top = static_cast<float>(set.baseline - bold.rise);
   const float boldDot = static_cast<float>(bold.shape.width);
   const Coverage dot = RoundedRect(kDot, kDot, 1.5f);
-  for (const float centre :
-       {top + boldDot / 2.0f, top + static_cast<float>(bold.shape.height) - boldDot / 2.0f}) {
-    PaintGradient(canvas, dot, 1, static_cast<int>(std::lround(centre - kDot / 2.0f)), kInkTop,
-                  kInkBottom);
+  for (const float centre : {top + boldDot / 2.0f, top + static_cast<float>(bold.shape.height) - boldDot / 2.0f}) {
+    PaintGradient(canvas, dot, 1, static_cast<int>(std::lround(centre - kDot / 2.0f)), kInkTop, kInkBottom);
   }
   return canvas;
 }

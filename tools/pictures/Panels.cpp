@@ -22,9 +22,7 @@ float Darkness(int distance) {
   return std::pow(1.0f - t, 2.2f);
 }
 
-Rgb Shadowed(float darkness) {
-  return Mix(kPanel, kShadowEdge, darkness);
-}
+Rgb Shadowed(float darkness) { return Mix(kPanel, kShadowEdge, darkness); }
 
 }  // namespace
 
@@ -56,8 +54,6 @@ Canvas ShadowLeft() {
   return canvas;
 }
 
-Canvas ShadowLine() {
-  return Canvas(1, 1, Mix(kGrid, kEdge, 0.25f));
-}
+Canvas ShadowLine() { return Canvas(1, 1, Mix(kGrid, kEdge, 0.25f)); }
 
 }  // namespace Pictures

@@ -18,14 +18,11 @@ constexpr int kOutline = 2;
 
 // Ink of a label whose capitals stand `capHeight` high, shrunk if it would be wider.
 Ink Label(Face face, const std::string& text, int maxWidth, int capHeight) {
-  const int size =
-      std::min(FittingSize(face, "H", 400, capHeight), FittingSize(face, text, maxWidth, 400));
+  const int size = std::min(FittingSize(face, "H", 400, capHeight), FittingSize(face, text, maxWidth, 400));
   return RenderText(face, size, text);
 }
 
-int Centred(int space, int extent) {
-  return (space - extent) / 2;
-}
+int Centred(int space, int extent) { return (space - extent) / 2; }
 
 // Text with a soft dark drop shadow, for labels on plates.
 void PaintLabel(Canvas& canvas, const Ink& ink, int x, int y, Rgb top, Rgb bottom) {
@@ -34,8 +31,7 @@ void PaintLabel(Canvas& canvas, const Ink& ink, int x, int y, Rgb top, Rgb botto
 }
 
 // Text with a hard dark outline, for shapes that are drawn through a mask or over busy ground.
-void PaintOutlined(Canvas& canvas, const Coverage& shape, int x, int y, Rgb top, Rgb bottom,
-                   bool hardEdge) {
+void PaintOutlined(Canvas& canvas, const Coverage& shape, int x, int y, Rgb top, Rgb bottom, bool hardEdge) {
   const Coverage grown = Grow(shape, kOutline);
   Paint(canvas, hardEdge ? Threshold(grown, 0.5f) : grown, x - kOutline, y - kOutline, kDeep);
   PaintGradient(canvas, shape, x, y, top, bottom);
@@ -46,8 +42,8 @@ void PaintPlate(Canvas& canvas, Rgb border, Rgb faceTop, Rgb faceBottom) {
   const int w = canvas.Width();
   const int h = canvas.Height();
   Paint(canvas, RoundedRect(w, h, kPlateRadius), 0, 0, border);
-  PaintGradient(canvas, RoundedRect(w - 2 * kOutline, h - 2 * kOutline, kPlateRadius - kOutline),
-                kOutline, kOutline, faceTop, faceBottom);
+  PaintGradient(canvas, RoundedRect(w - 2 * kOutline, h - 2 * kOutline, kPlateRadius - kOutline), kOutline, kOutline,
+                faceTop, faceBottom);
 }
 
 }  // namespace
@@ -62,8 +58,7 @@ Canvas Button(const char* label, Hue hue, Look look, int windowY) {
       PaintPlate(canvas, kDeep, Mix(kGrid, kEdge, 0.15f), kPanel);
       break;
     case Look::HOVER:
-      PaintPlate(canvas, Mix(kDeep, base, 0.7f), Mix(kGrid, kEdge, 0.35f),
-                 Mix(kGrid, kPanel, 0.3f));
+      PaintPlate(canvas, Mix(kDeep, base, 0.7f), Mix(kGrid, kEdge, 0.35f), Mix(kGrid, kPanel, 0.3f));
       break;
     case Look::DOWN:
       PaintPlate(canvas, Mix(kDeep, base, 0.5f), kDeep, Mix(kPanel, kGrid, 0.5f));
@@ -71,14 +66,12 @@ Canvas Button(const char* label, Hue hue, Look look, int windowY) {
   }
   RaisedTile(canvas, 16 + shift, 19 + shift, 22, 4, hue);
   const Ink ink = Label(Face::SANS_BOLD, label, 180, 19);
-  const Rgb top = look == Look::HOVER  ? kWhite
-                  : look == Look::DOWN ? kEdge
-                                       : Mix(kEdge, kWhite, 0.5f);
+  const Rgb top = look == Look::HOVER ? kWhite : look == Look::DOWN ? kEdge : Mix(kEdge, kWhite, 0.5f);
   const Rgb bottom = look == Look::HOVER  ? Mix(kEdge, base, 0.35f)
                      : look == Look::DOWN ? Mix(kEdge, kGrid, 0.5f)
                                           : kEdge;
-  PaintLabel(canvas, ink, 44 + Centred(192, ink.shape.width) + shift,
-             Centred(kPlateHeight, ink.shape.height) + shift, top, bottom);
+  PaintLabel(canvas, ink, 44 + Centred(192, ink.shape.width) + shift, Centred(kPlateHeight, ink.shape.height) + shift,
+             top, bottom);
   return canvas;
 }
 
@@ -87,8 +80,7 @@ Canvas ValuePlate(const char* label, Rgb light, Rgb dark, int level, int windowX
   PaintPlate(canvas, Mix(kGrid, kDeep, 0.3f), kBlack, Mix(kDeep, kPanel, 0.5f));
   const int textSpace = level >= 0 ? 190 : kPlateWidth;
   const Ink ink = Label(Face::SANS_BOLD, label, textSpace - 30, 19);
-  PaintLabel(canvas, ink, Centred(textSpace, ink.shape.width),
-             Centred(kPlateHeight, ink.shape.height), light, dark);
+  PaintLabel(canvas, ink, Centred(textSpace, ink.shape.width), Centred(kPlateHeight, ink.shape.height), light, dark);
   // A three-bar meter for the sound and music levels.
   for (int bar = 0; bar < 3 && level >= 0; ++bar) {
     const int height = 10 + 7 * bar;
@@ -103,30 +95,24 @@ Canvas Tab(const char* label, int windowX) {
   constexpr int kHeight = 18;
   Canvas canvas = Behind(PlayBackground(), windowX, 162, kWidth, kHeight);
   // Rounded at the top only: the lower half of the shape lies below the picture.
-  PaintGradient(canvas, RoundedRect(kWidth, kHeight + 8, 6.0f), 0, 0, Mix(kGrid, kEdge, 0.2f),
-                kGrid);
+  PaintGradient(canvas, RoundedRect(kWidth, kHeight + 8, 6.0f), 0, 0, Mix(kGrid, kEdge, 0.2f), kGrid);
   const Ink ink = Label(Face::SANS_BOLD, label, kWidth - 12, 9);
-  PaintLabel(canvas, ink, Centred(kWidth, ink.shape.width), Centred(kHeight, ink.shape.height) + 1,
-             kWhite, kEdge);
+  PaintLabel(canvas, ink, Centred(kWidth, ink.shape.width), Centred(kHeight, ink.shape.height) + 1, kWhite, kEdge);
   return canvas;
 }
 
 Canvas Caption(const char* text, int width, int height) {
   Canvas canvas(width, height, kMaskedBackground);
   const Ink ink = Label(Face::SANS_BOLD, text, width - 2 * kOutline - 2, 26);
-  PaintOutlined(canvas, ink.shape, kOutline + 1, Centred(height, ink.shape.height), kWhite, kEdge,
-                true);
+  PaintOutlined(canvas, ink.shape, kOutline + 1, Centred(height, ink.shape.height), kWhite, kEdge, true);
   return canvas;
 }
 
 Canvas Arrow(bool pointsLeft, bool hover) {
   constexpr int kWidth = 26;
   constexpr int kHeight = 32;
-  const auto side = [pointsLeft](float x) {
-    return pointsLeft ? static_cast<float>(kWidth) - x : x;
-  };
-  const Coverage shape =
-      PolygonShape(kWidth, kHeight, {{side(5), 5}, {side(21), 16}, {side(5), 27}});
+  const auto side = [pointsLeft](float x) { return pointsLeft ? static_cast<float>(kWidth) - x : x; };
+  const Coverage shape = PolygonShape(kWidth, kHeight, {{side(5), 5}, {side(21), 16}, {side(5), 27}});
   Canvas canvas(kWidth, kHeight, kMaskedBackground);
   const Rgb top = hover ? kWhite : Mix(kEdge, kWhite, 0.3f);
   const Rgb bottom = hover ? Shade(1, YELLOW) : Mix(kEdge, kGrid, 0.5f);
@@ -139,8 +125,8 @@ Canvas Countdown(const char* text, Hue hue) {
   Canvas canvas(kSize, kSize, kGrid);
   RaisedTile(canvas, 0, 0, kSize, 7, hue);
   const Ink ink = Label(Face::SANS_BOLD, text, 44, 32);
-  PaintOutlined(canvas, ink.shape, Centred(kSize, ink.shape.width),
-                Centred(kSize, ink.shape.height), kWhite, Mix(kWhite, kEdge, 0.5f), false);
+  PaintOutlined(canvas, ink.shape, Centred(kSize, ink.shape.width), Centred(kSize, ink.shape.height), kWhite,
+                Mix(kWhite, kEdge, 0.5f), false);
   return canvas;
 }
 
@@ -150,8 +136,8 @@ Canvas Banner(const char* text, int width, int height, Hue hue) {
   canvas.FillRect(5, 5, width - 10, height - 10, kDeep);
   PaintGradient(canvas, RoundedRect(width - 12, height - 12, 1.0f), 6, 6, kPanel, kDeep);
   const Ink ink = Label(Face::SANS_BOLD, text, width - 36, 36);
-  PaintOutlined(canvas, ink.shape, Centred(width, ink.shape.width),
-                Centred(height, ink.shape.height), Shade(1, hue), Shade(0, hue), false);
+  PaintOutlined(canvas, ink.shape, Centred(width, ink.shape.width), Centred(height, ink.shape.height), Shade(1, hue),
+                Shade(0, hue), false);
   return canvas;
 }
 

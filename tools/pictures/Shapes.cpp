@@ -41,10 +41,8 @@ void RaisedTile(Canvas& canvas, int x, int y, int size, int bevel, Hue hue) {
   const float s = static_cast<float>(size);
   const float b = static_cast<float>(bevel);
   canvas.FillRect(x, y, size, size, Shade(2, hue));
-  Paint(canvas, PolygonShape(size, size, {{0, s}, {s, s}, {s - b, s - b}, {b, s - b}}), x, y,
-        Shade(3, hue));
-  Paint(canvas, PolygonShape(size, size, {{0, 0}, {s, 0}, {s - b, b}, {b, b}}), x, y,
-        Shade(1, hue));
+  Paint(canvas, PolygonShape(size, size, {{0, s}, {s, s}, {s - b, s - b}, {b, s - b}}), x, y, Shade(3, hue));
+  Paint(canvas, PolygonShape(size, size, {{0, 0}, {s, 0}, {s - b, b}, {b, b}}), x, y, Shade(1, hue));
   canvas.FillRect(x + bevel, y + bevel, size - 2 * bevel, size - 2 * bevel, Shade(0, hue));
   // The grid grey outline the board gives every square.
   for (int i = 0; i < size; ++i) {

@@ -21,10 +21,9 @@ Canvas ForSheet(const Canvas& picture) {
     Canvas half(picture.Width() / 2, picture.Height() / 2);
     for (int y = 0; y < half.Height(); ++y) {
       for (int x = 0; x < half.Width(); ++x) {
-        half.Set(
-            x, y,
-            Mix(Mix(picture.At(2 * x, 2 * y), picture.At(2 * x + 1, 2 * y), 0.5f),
-                Mix(picture.At(2 * x, 2 * y + 1), picture.At(2 * x + 1, 2 * y + 1), 0.5f), 0.5f));
+        half.Set(x, y,
+                 Mix(Mix(picture.At(2 * x, 2 * y), picture.At(2 * x + 1, 2 * y), 0.5f),
+                     Mix(picture.At(2 * x, 2 * y + 1), picture.At(2 * x + 1, 2 * y + 1), 0.5f), 0.5f));
       }
     }
     return half;
@@ -42,8 +41,7 @@ Canvas ForSheet(const Canvas& picture) {
 // A window-sized screen that draws pictures by file name, as the game does by handle.
 class Screen {
  public:
-  explicit Screen(const std::vector<Drawn>& pictures)
-      : pictures_(pictures), canvas_(700, 750, kBlack) {}
+  explicit Screen(const std::vector<Drawn>& pictures) : pictures_(pictures), canvas_(700, 750, kBlack) {}
 
   const Canvas& Result() const { return canvas_; }
 
@@ -114,15 +112,13 @@ class Screen {
   }
 
   static std::string Digit(int digit, bool big) {
-    static const char* const kBig[] = {"zero", "one", "two",   "three", "four",
-                                       "five", "six", "seven", "eight", "nine"};
+    static const char* const kBig[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     return big ? kBig[digit] : "nr_small_" + std::to_string(digit);
   }
 
  private:
   const Canvas& Find(const std::string& name) const {
-    return std::find_if(pictures_.begin(), pictures_.end(),
-                        [&name](const Drawn& d) { return d.name == name; })
+    return std::find_if(pictures_.begin(), pictures_.end(), [&name](const Drawn& d) { return d.name == name; })
         ->picture;
   }
 
@@ -133,8 +129,7 @@ class Screen {
 Canvas TitlePreview(const std::vector<Drawn>& pictures) {
   Screen screen(pictures);
   screen.Draw("titlescreen", 1, 1);
-  const char* const kButtons[] = {"play_up", "tut_hover", "options_up", "highscores_down",
-                                  "quit_up"};
+  const char* const kButtons[] = {"play_up", "tut_hover", "options_up", "highscores_down", "quit_up"};
   for (int k = 0; k < 5; ++k) {
     screen.Draw(kButtons[k], 225, 260 + 80 * k);
   }
@@ -152,8 +147,8 @@ Canvas OptionsPreview(const std::vector<Drawn>& pictures) {
   screen.Draw("status_off", 350, 475);
   for (int row = 0; row < 3; ++row) {
     const bool hover = row == 1;
-    screen.DrawMasked(hover ? "arrow_left_hover" : "arrow_left",
-                      hover ? "arrow_left_hover_mask" : "arrow_left_mask", 310, 330 + 80 * row);
+    screen.DrawMasked(hover ? "arrow_left_hover" : "arrow_left", hover ? "arrow_left_hover_mask" : "arrow_left_mask",
+                      310, 330 + 80 * row);
     screen.DrawMasked("arrow_right", "arrow_right_mask", 610, 330 + 80 * row);
   }
   screen.Draw("back_up", 225, 600);
@@ -167,8 +162,7 @@ Canvas HighscoresPreview(const std::vector<Drawn>& pictures) {
   screen.DrawMasked("arrow_left", "arrow_left_mask", 195, 238);
   screen.DrawMasked("arrow_right_hover", "arrow_right_hover_mask", 495, 238);
   screen.ShadowRect(50, 300, 650, 620);
-  const char* const kNames[] = {"ANNA",  "WIM",   "MAX", "HUGO", "ZOE",
-                                "JAQUI", "KEVIN", "BOB", "FRED", "XYLO"};
+  const char* const kNames[] = {"ANNA", "WIM", "MAX", "HUGO", "ZOE", "JAQUI", "KEVIN", "BOB", "FRED", "XYLO"};
   for (int r = 0; r < 10; ++r) {
     screen.String(kNames[r], 75, 315 + 30 * r);
     screen.Number(98765 / (r + 1), false, 610, 315 + 30 * r);

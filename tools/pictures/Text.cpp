@@ -38,8 +38,8 @@ TTF_Font* FontOf(Face face, int pointSize) {
 Coverage LineCoverage(SDL_Surface* argb) {
   Coverage line(argb->w, argb->h);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(
-        static_cast<const uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * argb->pitch);
     for (int x = 0; x < argb->w; ++x) {
       line.Set(x, y, static_cast<float>(row[x] >> 24) / 255.0f);
     }
@@ -52,8 +52,8 @@ Coverage LineCoverage(SDL_Surface* argb) {
 bool OpenFonts(const std::string& folder) {
   gFontFolder = folder;
   // Every face must be there, so a missing font fails the build instead of a picture.
-  return TTF_Init() == 0 && FontOf(Face::SANS_BOLD, 12) != nullptr &&
-         FontOf(Face::MONO_BOLD, 12) != nullptr && FontOf(Face::SANS, 12) != nullptr;
+  return TTF_Init() == 0 && FontOf(Face::SANS_BOLD, 12) != nullptr && FontOf(Face::MONO_BOLD, 12) != nullptr &&
+         FontOf(Face::SANS, 12) != nullptr;
 }
 
 void CloseFonts() {

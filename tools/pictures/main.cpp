@@ -14,8 +14,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <bitmaps folder> <contact sheet .bmp> <font folder>\n",
-                 argv[0]);
+    std::fprintf(stderr, "usage: %s <bitmaps folder> <contact sheet .bmp> <font folder>\n", argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[1];
@@ -32,8 +31,8 @@ int main(int argc, char** argv) {
   for (const Pictures::PictureEntry& entry : Pictures::Catalog()) {
     Pictures::Canvas picture = entry.draw();
     if (picture.Width() != entry.width || picture.Height() != entry.height) {
-      std::fprintf(stderr, "%s came out %d x %d instead of %d x %d\n", entry.name.c_str(),
-                   picture.Width(), picture.Height(), entry.width, entry.height);
+      std::fprintf(stderr, "%s came out %d x %d instead of %d x %d\n", entry.name.c_str(), picture.Width(),
+                   picture.Height(), entry.width, entry.height);
       written = false;
     }
     const std::filesystem::path file = folder / (entry.name + ".bmp");

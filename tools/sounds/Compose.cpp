@@ -23,7 +23,8 @@ int PitchClass(std::string_view& name) {
 int Number(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) throw std::invalid_argument("bad number " + std::string(text));
+  if (error != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument("bad number " + std::string(text));
   return value;
 }
 
@@ -52,8 +53,8 @@ Chord ParseChord(std::string_view name) {
     std::vector<int> intervals;
   };
   static const Quality kQualities[] = {
-      {"", {0, 4, 7}},           {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},    {"maj7", {0, 4, 7, 11}},
-      {"m7", {0, 3, 7, 10}},     {"sus4", {0, 5, 7}},     {"add9", {0, 2, 4, 7}},  {"dim", {0, 3, 6}},
+      {"", {0, 4, 7}},       {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}},   {"maj7", {0, 4, 7, 11}},
+      {"m7", {0, 3, 7, 10}}, {"sus4", {0, 5, 7}}, {"add9", {0, 2, 4, 7}}, {"dim", {0, 3, 6}},
   };
   Chord chord;
   chord.root = PitchClass(name);
@@ -110,7 +111,8 @@ void AddArpeggio(Track& track, const std::vector<ChordSpan>& spans, int low, uin
     const std::vector<uint8_t> voicing = Voicing(span.chord, low);
     for (uint32_t at = span.start, i = 0; at < span.start + span.length; at += step, ++i) {
       const uint8_t accent = at % kBar == 0 ? kBarAccent : 0;
-      track.notes.push_back({at, step, Tone(voicing, pattern[i % pattern.size()]), static_cast<uint8_t>(velocity + accent)});
+      track.notes.push_back(
+          {at, step, Tone(voicing, pattern[i % pattern.size()]), static_cast<uint8_t>(velocity + accent)});
     }
   }
 }

@@ -51,9 +51,9 @@ void AddPad(Track& track, const std::vector<ChordSpan>& spans, int low, uint8_t 
 void AddArpeggio(Track& track, const std::vector<ChordSpan>& spans, int low, uint32_t step,
                  const std::vector<int>& pattern, uint8_t velocity);
 
-// Notes as "pitch:sixteenths" tokens separated by spaces, "r:4" for a rest, "|" for a bar line (checked to fall on one). Notes off the beat
-// are played a little softer; gatePercent is how much of its slot each note sounds.
-// Answers the tick after the last token.
+// Notes as "pitch:sixteenths" tokens separated by spaces, "r:4" for a rest, "|" for a bar line (checked to fall on
+// one). Notes off the beat are played a little softer; gatePercent is how much of its slot each note sounds. Answers
+// the tick after the last token.
 uint32_t AddMelody(Track& track, uint32_t start, std::string_view notes, uint8_t velocity, uint32_t gatePercent = 90,
                    int transpose = 0);
 

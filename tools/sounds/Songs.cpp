@@ -95,7 +95,8 @@ void AddOctaveBass(Track& bass, const std::vector<ChordSpan>& spans) {
     const uint8_t root = Root(span.chord, 33);
     for (uint32_t at = span.start; at < span.start + span.length; at += kEighth) {
       const bool up = (at / kEighth) % 2 == 1;
-      bass.notes.push_back({at, kEighth * 3 / 4, static_cast<uint8_t>(up ? root + 12 : root), up ? uint8_t{96} : uint8_t{110}});
+      bass.notes.push_back(
+          {at, kEighth * 3 / 4, static_cast<uint8_t>(up ? root + 12 : root), up ? uint8_t{96} : uint8_t{110}});
     }
   }
 }

@@ -18,8 +18,8 @@ struct Tone {
   double frequency;  // Hz
   double length;     // seconds, including the fade-out at its end
   double amplitude;
-  double attack;     // seconds to full
-  double decay;      // seconds to fall by 1/e after the attack
+  double attack;  // seconds to full
+  double decay;   // seconds to fall by 1/e after the attack
   std::vector<Partial> partials = {{1.0, 1.0}};
 };
 

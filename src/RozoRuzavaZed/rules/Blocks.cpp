@@ -16,9 +16,9 @@ struct Variant {
   Offset a;
   Offset b;
 };
-using ShapeRow = Arr<Variant, 1, 4>;    // four variants per first neighbour
-using Shape = Arr<ShapeRow, 1, 4>;      // SOUTH, WEST, NORTH, EAST
-using ShapeTable = Arr<Shape, 1, 7>;    // by hue + 1
+using ShapeRow = Arr<Variant, 1, 4>;  // four variants per first neighbour
+using Shape = Arr<ShapeRow, 1, 4>;    // SOUTH, WEST, NORTH, EAST
+using ShapeTable = Arr<Shape, 1, 7>;  // by hue + 1
 
 constexpr Offset O(int32_t row, int32_t column) { return Offset{{row, column}}; }
 constexpr Variant V(Offset a, Offset b) { return Variant{a, b}; }
@@ -27,6 +27,7 @@ constexpr Variant kNone = V(O(20, 20), O(20, 20));
 
 constexpr Arr<Offset, 1, 4> kFirstNeighbours{{O(-1, 0), O(0, -1), O(1, 0), O(0, 1)}};
 
+// clang-format off
 constexpr ShapeTable kShapes{{
     // 1 yellow: 2 x 2 square
     Shape{{ShapeRow{{V(O(-1, -1), O(0, -1)), V(O(-1, 1), O(0, 1)), kNone, kNone}},
@@ -64,6 +65,7 @@ constexpr ShapeTable kShapes{{
            ShapeRow{{V(O(1, 1), O(0, -1)), V(O(1, -1), O(2, -1)), kNone, kNone}},
            ShapeRow{{V(O(1, 0), O(-1, 1)), V(O(1, 1), O(1, 2)), kNone, kNone}}}},
 }};
+// clang-format on
 
 constexpr float kBlockBase = 45.0f;
 constexpr float kBlockPace = 210.0f;  // hundredths that earn the base points
@@ -90,8 +92,8 @@ void AddScore() {
   // No time at all between two blocks (a stalled clock) counts as the quickest possible.
   if (delta > 0) {
     const float pace = static_cast<float>(delta) / kBlockPace;
-    const float raw = kBlockBase / RealPower(pace, kBlockExponent) *
-                      RealPower(kLevelFactor, static_cast<float>(gLevel - 1));
+    const float raw =
+        kBlockBase / RealPower(pace, kBlockExponent) * RealPower(kLevelFactor, static_cast<float>(gLevel - 1));
     points = std::clamp(NearestInt(raw), kBlockLeast, kBlockMost);
   }
   gScore += points;

@@ -10,12 +10,14 @@ namespace {
 
 // Shade by shade: base, light, darker, darkest; within a shade yellow, cyan, blue, orange,
 // purple, red, green.
+// clang-format off
 constexpr std::array<uint32_t, 28> kColourTable = {
     0x00FFFF, 0xFFFF00, 0xFF0044, 0x007FFF, 0xA800A8, 0x0000FF, 0x00FF00,
     0x99FFFF, 0xFFFF99, 0xFF8CAB, 0x99DDFF, 0xFF99FF, 0x9999FF, 0x99FF99,
     0x00D8D8, 0xD8D800, 0xC90036, 0x0090D8, 0x800080, 0x0000D8, 0x00D800,
     0x007878, 0x787800, 0x780022, 0x005078, 0x400040, 0x000078, 0x007800,
 };
+// clang-format on
 
 }  // namespace
 

@@ -14,8 +14,7 @@ void ReportInvalidCase(const char* procedure, int64_t value) {
 
 void StopOnInternalError(const char* procedure) {
   std::fflush(stdout);
-  std::fprintf(stderr, "\nZANDoPLEX: internal error in %s; the game cannot go on.\n",
-               procedure);
+  std::fprintf(stderr, "\nZANDoPLEX: internal error in %s; the game cannot go on.\n", procedure);
   std::fflush(stderr);
   // No destructors: the window thread may still be running.
   std::_Exit(EXIT_FAILURE);

@@ -17,8 +17,8 @@ constexpr int32_t kRushTime = 18000;
 
 void AddToTimer(int32_t lines) {
   if (lines != 0) {
-    gTimer += NearestInt(static_cast<float>(lines) * kBonusPerLine *
-                         RealPower(kBonusDecay, static_cast<float>(gLevel)));
+    gTimer +=
+        NearestInt(static_cast<float>(lines) * kBonusPerLine * RealPower(kBonusDecay, static_cast<float>(gLevel)));
   }
 }
 

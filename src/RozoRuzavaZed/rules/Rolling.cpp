@@ -21,10 +21,14 @@ float SnapCoordinate(float v, float origin) {
 RollMotion RollOf(CardinalDirectionType direction) {
   // The pivot is always on the bottom edge the cube tips over, so it stays above the board.
   switch (direction) {
-    case WEST: return RollMotion{1, 'y', 90.0f};
-    case NORTH: return RollMotion{4, 'x', -90.0f};
-    case EAST: return RollMotion{4, 'y', -90.0f};
-    case SOUTH: return RollMotion{1, 'x', 90.0f};
+    case WEST:
+      return RollMotion{1, 'y', 90.0f};
+    case NORTH:
+      return RollMotion{4, 'x', -90.0f};
+    case EAST:
+      return RollMotion{4, 'y', -90.0f};
+    case SOUTH:
+      return RollMotion{1, 'x', 90.0f};
   }
   ReportInvalidCase("RollOf", static_cast<int64_t>(direction));
   return RollMotion{1, 'x', 0.0f};
@@ -61,13 +65,20 @@ int32_t FindBottomFace(CubeRC cube) {
     sum += FindIndexStdpt(cube, k);
   }
   switch (sum) {
-    case 10: return 1;
-    case 14: return 2;
-    case 16: return 3;
-    case 20: return 4;
-    case 22: return 5;
-    case 26: return 6;
-    default: break;
+    case 10:
+      return 1;
+    case 14:
+      return 2;
+    case 16:
+      return 3;
+    case 20:
+      return 4;
+    case 22:
+      return 5;
+    case 26:
+      return 6;
+    default:
+      break;
   }
   ReportInvalidCase("FindBottomFace", sum);
   StopOnInternalError("FindBottomFace");

@@ -24,9 +24,11 @@ constexpr uint32_t kButtonWidth = 250;
 constexpr uint32_t kButtonHeight = 60;
 
 // Picture widths of the letters A..Z; the text drawer steps by its own advances.
+// clang-format off
 constexpr std::array<uint32_t, 26> kLetterWidths = {16, 16, 16, 17, 17, 17, 17, 19, 17,
                                                     17, 18, 17, 20, 17, 17, 17, 17, 17,
                                                     17, 17, 17, 17, 25, 18, 18, 17};
+// clang-format on
 
 void LoadDigits() {
   constexpr std::array<const char*, 9> kBigNames = {"one", "two",   "three", "four", "five",
@@ -44,8 +46,7 @@ void LoadDigits() {
 
 void LoadLetter(char letter) {
   const std::string name = std::string("letter_") + static_cast<char>(letter - 'A' + 'a');
-  gBMP_letter[letter] =
-      LoadPicture(name, kLetterWidths[static_cast<std::size_t>(letter - 'A')], kLetterHeight);
+  gBMP_letter[letter] = LoadPicture(name, kLetterWidths[static_cast<std::size_t>(letter - 'A')], kLetterHeight);
 }
 
 void LoadLetters() {
@@ -57,22 +58,19 @@ void LoadLetters() {
 }
 
 void LoadButtons() {
-  constexpr std::array<const char*, 6> kButtonNames = {"play",       "tut",  "options",
-                                                       "highscores", "quit", "back"};
+  constexpr std::array<const char*, 6> kButtonNames = {"play", "tut", "options", "highscores", "quit", "back"};
   constexpr std::array<const char*, 3> kLooks = {"_up", "_hover", "_down"};
   for (int button = 1; button <= 6; ++button) {
     for (int look = 0; look <= 2; ++look) {
-      gBMP_button[button][look] =
-          LoadPicture(std::string(kButtonNames[static_cast<std::size_t>(button - 1)]) +
-                          kLooks[static_cast<std::size_t>(look)],
-                      kButtonWidth, kButtonHeight);
+      gBMP_button[button][look] = LoadPicture(
+          std::string(kButtonNames[static_cast<std::size_t>(button - 1)]) + kLooks[static_cast<std::size_t>(look)],
+          kButtonWidth, kButtonHeight);
     }
   }
 }
 
 // Four pictures of one kind into slots 1..4.
-void LoadFour(Arr<uint32_t, 1, 4>& slots, const std::array<const char*, 4>& names, uint32_t width,
-              uint32_t height) {
+void LoadFour(Arr<uint32_t, 1, 4>& slots, const std::array<const char*, 4>& names, uint32_t width, uint32_t height) {
   for (int i = 1; i <= 4; ++i) {
     slots[i] = LoadPicture(names[static_cast<std::size_t>(i - 1)], width, height);
   }
@@ -125,13 +123,11 @@ void LoadBitmapsCube() {
                {&gBMP_soundmask, "soundmask", 165, 42},
                {&gBMP_music, "music", 154, 42},
                {&gBMP_musicmask, "musicmask", 154, 42}});
-  LoadFour(gBMP_status, {"status_off", "status_low", "status_medium", "status_high"}, kButtonWidth,
-           kButtonHeight);
+  LoadFour(gBMP_status, {"status_off", "status_low", "status_medium", "status_high"}, kButtonWidth, kButtonHeight);
   LoadSingles({{&gBMP_mode, "mode", 145, 42}, {&gBMP_modemask, "modemask", 145, 42}});
-  LoadFour(gBMP_game_mode, {"mode_marathon", "mode_3minrush", "mode_sprint", "mode_practice"},
-           kButtonWidth, kButtonHeight);
-  LoadFour(gBMP_countdown, {"countdown_one", "countdown_two", "countdown_three", "countdown_go"},
-           60, 60);
+  LoadFour(gBMP_game_mode, {"mode_marathon", "mode_3minrush", "mode_sprint", "mode_practice"}, kButtonWidth,
+           kButtonHeight);
+  LoadFour(gBMP_countdown, {"countdown_one", "countdown_two", "countdown_three", "countdown_go"}, 60, 60);
   LoadArrow(gBMP_arrow[1], "arrow_left");
   LoadArrow(gBMP_arrow[2], "arrow_right");
 }

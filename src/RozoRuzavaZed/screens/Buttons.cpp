@@ -28,11 +28,10 @@ void DrawLook(std::span<const uint32_t> pictures, bool masked, std::size_t index
 
 }  // namespace
 
-void CheckButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2,
-                 bool& button_state, bool& effect, std::span<const uint32_t> buttonBMP) {
+void CheckButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2, bool& button_state,
+                 bool& effect, std::span<const uint32_t> buttonBMP) {
   const bool masked = buttonBMP.size() == 4;
-  const bool inside = buttonx1 < gMouseX && gMouseX < buttonx2 && buttony1 < gMouseY &&
-                      gMouseY < buttony2;
+  const bool inside = buttonx1 < gMouseX && gMouseX < buttonx2 && buttony1 < gMouseY && gMouseY < buttony2;
   if (!inside) {
     if (button_state) {
       button_state = false;
@@ -54,8 +53,8 @@ void CheckButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t b
   }
 }
 
-void ClickArrow(std::span<bool> change, int32_t start, int32_t& effect,
-                std::span<const uint32_t> bitmap, int32_t x, int32_t y) {
+void ClickArrow(std::span<bool> change, int32_t start, int32_t& effect, std::span<const uint32_t> bitmap, int32_t x,
+                int32_t y) {
   for (int32_t side = 0; side < 2; ++side) {
     const auto flag = static_cast<std::size_t>(start + side);
     if (flag >= change.size() || !change[flag]) continue;

@@ -38,9 +38,7 @@ constexpr uint32_t kPassMs = 20;
 constexpr int32_t ArrowX(int32_t side) { return 195 + 300 * side; }
 
 // All five characters: DrawString skips the NULs of a shorter name.
-std::string_view WholeName(const HighScoreType& entry) {
-  return {entry.name.data(), entry.name.size()};
-}
+std::string_view WholeName(const HighScoreType& entry) { return {entry.name.data(), entry.name.size()}; }
 
 void DrawTwoDigits(uint32_t value, int32_t unitsX, int32_t y) {
   const auto number = static_cast<int32_t>(value % 100);
@@ -177,8 +175,8 @@ void LoopHighscores() {
     if (clicked_back) break;
     for (int32_t side = 0; side < 2; ++side) {
       const auto s = static_cast<std::size_t>(side);
-      CheckButton(ArrowX(side), kArrowY1, ArrowX(side) + kArrowWidth, kArrowY2, arrow_state[s],
-                  change_option[s], gBMP_arrow[side + 1]);
+      CheckButton(ArrowX(side), kArrowY1, ArrowX(side) + kArrowWidth, kArrowY2, arrow_state[s], change_option[s],
+                  gBMP_arrow[side + 1]);
     }
     if (change_option[0]) {
       temp_gamemode = temp_gamemode == MARATHON ? SPRINT : temp_gamemode - 1;

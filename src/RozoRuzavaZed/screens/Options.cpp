@@ -54,8 +54,8 @@ void LoopOptions() {
     for (int32_t row = 1; row <= kRows; ++row) {
       for (int32_t side = 1; side <= 2; ++side) {
         const auto n = static_cast<std::size_t>(2 * (row - 1) + (side - 1));
-        CheckButton(ArrowX(side), ArrowY(row), ArrowX(side) + kArrowWidth, ArrowY(row) + kArrowHeight,
-                    arrow_state[n], change_option[n], gBMP_arrow[side]);
+        CheckButton(ArrowX(side), ArrowY(row), ArrowX(side) + kArrowWidth, ArrowY(row) + kArrowHeight, arrow_state[n],
+                    change_option[n], gBMP_arrow[side]);
       }
     }
     ClickArrow(change_option, 0, gGameMode, gBMP_game_mode, kValueX, ValueY(1));

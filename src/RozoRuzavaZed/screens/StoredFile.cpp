@@ -16,9 +16,7 @@ namespace {
 
 constexpr char kEndOfText = 0x1A;
 
-bool IsSeparator(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kEndOfText;
-}
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kEndOfText; }
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -116,8 +114,7 @@ void StoredText::SkipRestOfLine() {
 
 std::string_view StoredText::ReadName(std::size_t maxLength) {
   const std::size_t start = pos;
-  while (pos < text.size() && pos - start < maxLength && !IsLineEnd(text[pos]) &&
-         text[pos] != kEndOfText) {
+  while (pos < text.size() && pos - start < maxLength && !IsLineEnd(text[pos]) && text[pos] != kEndOfText) {
     ++pos;
   }
   const std::string_view name = text.substr(start, pos - start);

@@ -34,11 +34,16 @@ constexpr float kSquareSize = 60;
 // Only used at compile time, where a letter that is no direction stops the build.
 constexpr CardinalDirectionType DirectionOf(char letter) {
   switch (letter) {
-    case 'W': return WEST;
-    case 'N': return NORTH;
-    case 'E': return EAST;
-    case 'S': return SOUTH;
-    default: throw "a roll pattern holds only W, N, E and S";
+    case 'W':
+      return WEST;
+    case 'N':
+      return NORTH;
+    case 'E':
+      return EAST;
+    case 'S':
+      return SOUTH;
+    default:
+      throw "a roll pattern holds only W, N, E and S";
   }
 }
 

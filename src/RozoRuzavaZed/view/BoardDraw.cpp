@@ -14,25 +14,29 @@ constexpr float kBoardSize = 480.0f;
 constexpr int32_t kCornerShadow = 14;  // the shadow corner picture is 14 x 14
 
 // Corners of each face in outline order; the numbers travel with the cube as it rolls.
+// clang-format off
 constexpr Arr<Arr<int, 1, 4>, 1, 6> kFaceCorners{{
     Arr<int, 1, 4>{{1, 2, 4, 3}}, Arr<int, 1, 4>{{1, 2, 6, 5}}, Arr<int, 1, 4>{{1, 3, 7, 5}},
     Arr<int, 1, 4>{{2, 4, 8, 6}}, Arr<int, 1, 4>{{3, 4, 8, 7}}, Arr<int, 1, 4>{{5, 6, 8, 7}},
 }};
+// clang-format on
 
 // The three faces that meet at each corner, in ascending order.
+// clang-format off
 constexpr Arr<Arr<int, 1, 3>, 1, 8> kFacesAtCorner{{
     Arr<int, 1, 3>{{1, 2, 3}}, Arr<int, 1, 3>{{1, 2, 4}}, Arr<int, 1, 3>{{1, 3, 5}},
     Arr<int, 1, 3>{{1, 4, 5}}, Arr<int, 1, 3>{{2, 3, 6}}, Arr<int, 1, 3>{{2, 4, 6}},
     Arr<int, 1, 3>{{3, 5, 6}}, Arr<int, 1, 3>{{4, 5, 6}},
 }};
+// clang-format on
 
 const Point3D kEye{0.0f, -1500.0f, 1800.0f};
 
 void ProjectedLine(Point3D from, Point3D to, int32_t dx, int32_t dy) {
   const Point2DCard a = Point3DTo2D(from);
   const Point2DCard b = Point3DTo2D(to);
-  Dovorud::Line(static_cast<int32_t>(a.x) + dx, static_cast<int32_t>(a.y) + dy,
-                static_cast<int32_t>(b.x) + dx, static_cast<int32_t>(b.y) + dy, kGridColour);
+  Dovorud::Line(static_cast<int32_t>(a.x) + dx, static_cast<int32_t>(a.y) + dy, static_cast<int32_t>(b.x) + dx,
+                static_cast<int32_t>(b.y) + dy, kGridColour);
 }
 
 // A border line is drawn three pixels wide: itself and one pixel to either side.

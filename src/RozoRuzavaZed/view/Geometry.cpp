@@ -7,8 +7,8 @@ namespace RozoRuzavaZed {
 namespace {
 
 constexpr float kSquare = 60.0f;
-constexpr float kInset = 10.5f;   // the raised top is 39 units wide
-constexpr float kRaised = 5.0f;   // height of the raised top
+constexpr float kInset = 10.5f;  // the raised top is 39 units wide
+constexpr float kRaised = 5.0f;  // height of the raised top
 constexpr float kBoardX = 500.0f;
 constexpr float kBoardY = 100.0f;
 

@@ -28,10 +28,14 @@ int32_t Unwrap16(int32_t v) { return v >= kWrapFrom ? v - kWrap : v; }
 
 Point3D StandardPoint(uint32_t stdpt) {
   switch (stdpt) {
-    case 1: return MakePoint(500.0f, 100.0f, 0.0f);
-    case 2: return MakePoint(4900.0f, 100.0f, 0.0f);
-    case 3: return MakePoint(500.0f, 2900.0f, 0.0f);
-    default: return MakePoint(4900.0f, 2900.0f, 0.0f);
+    case 1:
+      return MakePoint(500.0f, 100.0f, 0.0f);
+    case 2:
+      return MakePoint(4900.0f, 100.0f, 0.0f);
+    case 3:
+      return MakePoint(500.0f, 2900.0f, 0.0f);
+    default:
+      return MakePoint(4900.0f, 2900.0f, 0.0f);
   }
 }
 
@@ -51,8 +55,8 @@ Point2DCard Point3DTo2D(Point3D p3D) {
 Point3D Point2DToGroundFace3D(Point2DInt p2D) {
   const double t = (-p2D.y + kBaseY + kWindowHeight) / kEyeHeight;
   const float y = static_cast<float>(kEyeDistance * t / ((p2D.y - kBaseY - kWindowHeight) / kEyeHeight + 1.0));
-  const float x = static_cast<float>((p2D.x + kShiftX) /
-                                     ((kEyeHeight - kEyeHeight * y / (y + kEyeDistance)) / kEyeHeight));
+  const float x =
+      static_cast<float>((p2D.x + kShiftX) / ((kEyeHeight - kEyeHeight * y / (y + kEyeDistance)) / kEyeHeight));
   return MakePoint(x, y, 0.0f);
 }
 
@@ -80,10 +84,12 @@ Matrix3X3 RotMatrix(char axe, float angledeg) {
   const float s = static_cast<float>(std::sin(static_cast<double>(a)));
   // Every axis takes -s above the diagonal; about 'y' a positive angle turns +x towards +z.
   switch (axe) {
+    // clang-format off
     case 'x': m[2][2] = c; m[2][3] = -s; m[3][2] = s; m[3][3] = c; break;
     case 'y': m[1][1] = c; m[1][3] = -s; m[3][1] = s; m[3][3] = c; break;
     case 'z': m[1][1] = c; m[1][2] = -s; m[2][1] = s; m[2][2] = c; break;
     default: ReportInvalidCase("RotMatrix"); break;
+      // clang-format on
   }
   return m;
 }

@@ -89,7 +89,8 @@ BENCHMARK(BM_PolygonSquare)->Arg(0)->Arg(1);
 class FullPicture {
  public:
   FullPicture() : path((std::filesystem::temp_directory_path() / "dovorud_bench_full.bmp").string()) {
-    for (int32_t y = 0; y < HEIGHT; y += 25) Dovorud::Rectangle(0, y, WIDTH - 1, y + 12, 0x2D2D2D + y, true);
+    for (int32_t y = 0; y < HEIGHT; y += 25)
+      Dovorud::Rectangle(0, y, WIDTH - 1, y + 12, 0x2D2D2D + static_cast<uint32_t>(y), true);
     Dovorud::SaveBuffer(path.c_str());
   }
   ~FullPicture() { std::filesystem::remove(path); }
@@ -134,7 +135,9 @@ BENCHMARK(BM_LoadBitmapStretched);
 double ProcessCpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 

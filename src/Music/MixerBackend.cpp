@@ -47,7 +47,7 @@ struct MixerBackend::Device {
     if (!open || handle < 0) return -1;
     const int channel = handle % kChannels;
     const uint32_t play = static_cast<uint32_t>(handle / kChannels);
-    return plays[channel] == play ? channel : -1;
+    return plays[static_cast<size_t>(channel)] == play ? channel : -1;
   }
 
   ~Device() {
@@ -147,7 +147,7 @@ AudioBackend::ChannelId MixerBackend::PlaySample(SampleId sample, bool loop) {
   // A channel keeps its volume from play to play; every play starts at full.
   Mix_Volume(channel, MIX_MAX_VOLUME);
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
-  uint32_t& play = device->plays[channel];
+  uint32_t& play = device->plays[static_cast<size_t>(channel)];
   play = (play + 1) % kPlayCount;
   return static_cast<ChannelId>(play * kChannels + static_cast<uint32_t>(channel));
 }

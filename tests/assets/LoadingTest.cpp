@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"TwoLettersOfDifferentPairs", {"bitmaps/letter_b.bmp", "bitmaps/letter_n.bmp"}},
                       MissingCase{"TitleAndAMask", {"bitmaps/titlescreen.bmp", "bitmaps/modemask.bmp"}},
                       MissingCase{"Last", {"bitmaps/arrow_right_hover_mask.bmp"}}),
-    [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<MissingCase>& test) { return test.param.name; });
 
 TEST(LoadBitmapsCube, WithoutAPicturesFolderEverySlotIsZero) {
   VirtualPlatform vp;
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, AudioLoading,
                                                       kSongs[1], kSongs[2]},
                                                      {0, 0, 0, 0},
                                                      {0, 0, 0}}),
-                         [](const ::testing::TestParamInfo<AudioCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<AudioCase>& test) { return test.param.name; });
 
 TEST(AudioLoading, GivesZeroEverywhereWhenTheDeviceDidNotStart) {
   Music::FakeAudio audio;

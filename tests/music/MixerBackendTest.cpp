@@ -146,8 +146,8 @@ TEST_P(GeneratedFilePlays, AudibleAtFullVolumeAndSilentAtZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, GeneratedFilePlays, ::testing::ValuesIn(kGeneratedFiles), [](const auto& info) {
-  std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Sound, GeneratedFilePlays, ::testing::ValuesIn(kGeneratedFiles), [](const auto& test) {
+  std::string name = test.param.name;
   std::replace(name.begin(), name.end(), '.', '_');
   return name;
 });

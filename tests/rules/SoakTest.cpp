@@ -79,7 +79,7 @@ TEST(Soak, RandomRollsKeepEveryInvariant) {
         d = static_cast<CardinalDirectionType>(random() % 4);
       } while (!StaysOnBoard(FindCubePos(cube), d));
       Roll(cube, d);
-      vp.Wait(150 + random() % 400);
+      vp.Wait(150 + static_cast<uint32_t>(random() % 400));
 
       const GameField before = gGamefld;
       const int32_t score = gScore;

@@ -97,7 +97,9 @@ AudioBackend::SongId FakeAudio::SongFrom(const std::string& file) const {
   return found == songs.end() ? 0 : kFirstSong + static_cast<SongId>(found - songs.begin());
 }
 
-const FakeAudio::Channel& FakeAudio::ChannelState(int channel) const { return channels.at(channel); }
+const FakeAudio::Channel& FakeAudio::ChannelState(int channel) const {
+  return channels.at(static_cast<size_t>(channel));
+}
 
 AudioBackend::SampleId FakeAudio::SampleFrom(const std::string& file) const {
   auto found = std::find(samples.begin(), samples.end(), file);
@@ -109,12 +111,13 @@ const std::string& FakeAudio::SampleFile(SampleId sample) const { return samples
 std::vector<int> FakeAudio::ChannelsPlaying(SampleId sample) const {
   std::vector<int> playing;
   for (int c = 0; c < kChannels; ++c) {
-    if (channels[c].playing && channels[c].sample == sample) playing.push_back(c);
+    const Channel& state = channels[static_cast<size_t>(c)];
+    if (state.playing && state.sample == sample) playing.push_back(c);
   }
   return playing;
 }
 
-void FakeAudio::EndChannel(int channel) { channels.at(channel).playing = false; }
+void FakeAudio::EndChannel(int channel) { channels.at(static_cast<size_t>(channel)).playing = false; }
 
 size_t FakeAudio::Count(Op op) const {
   return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [op](const Call& c) { return c.op == op; }));

@@ -16,7 +16,7 @@ std::chrono::sys_days DayOf(const Dovorud::DateTime& time) {
 
 }  // namespace
 
-VirtualPlatform::VirtualPlatform(Dovorud::DateTime start) : start(start), timeLimit(THREE_HOURS_MS) {
+VirtualPlatform::VirtualPlatform(Dovorud::DateTime startTime) : start(startTime), timeLimit(THREE_HOURS_MS) {
   Dovorud::InstallPlatform(*this);
 }
 

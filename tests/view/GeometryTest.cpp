@@ -25,7 +25,8 @@ class BoardGeometry : public testing::Test {
 TEST_F(BoardGeometry, SquareCornersFollowRowsAndColumns) {
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
-      EXPECT_EQ(gGamefld[i][j].pt, MakePoint(500.0f + 60.0f * (j - 1), 100.0f + 60.0f * (i - 1), 0.0f));
+      EXPECT_EQ(gGamefld[i][j].pt, MakePoint(500.0f + 60.0f * static_cast<float>(j - 1),
+                                             100.0f + 60.0f * static_cast<float>(i - 1), 0.0f));
     }
   }
   EXPECT_EQ(gGamefld[4][4].pt, MakePoint(680, 280, 0));
@@ -81,7 +82,9 @@ TEST(CubeGeometry, CornersAndColoursAtConstruction) {
     const int a = (l - 1) % 2;
     const int b = (l - 1) / 2 % 2;
     const int c = (l - 1) / 4;
-    EXPECT_EQ(cube.pt3D[l], MakePoint(680.0f + 60 * a, 280.0f + 60 * b, 60.0f * c)) << "corner " << l;
+    EXPECT_EQ(cube.pt3D[l], MakePoint(680.0f + 60.0f * static_cast<float>(a), 280.0f + 60.0f * static_cast<float>(b),
+                                      60.0f * static_cast<float>(c)))
+        << "corner " << l;
   }
   EXPECT_EQ(cube.pt3D[8], MakePoint(740, 340, 60));
   EXPECT_EQ(cube.clr, (ColourARR{{15, 16, 17, 17, 16, 15}}));

@@ -60,8 +60,8 @@ std::vector<Point3D> GamePoints() {
   std::vector<Point3D> points;
   for (int i = 0; i < 8; ++i) {
     for (int j = 0; j < 8; ++j) {
-      const float x = 500.0f + 60.0f * j;
-      const float y = 100.0f + 60.0f * i;
+      const float x = 500.0f + 60.0f * static_cast<float>(j);
+      const float y = 100.0f + 60.0f * static_cast<float>(i);
       for (float dx : {0.0f, 60.0f}) {
         for (float dy : {0.0f, 60.0f}) {
           for (float z : {0.0f, 60.0f}) {

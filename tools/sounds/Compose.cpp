@@ -93,9 +93,9 @@ std::vector<uint8_t> Voicing(const Chord& chord, int low) {
 
 uint8_t Root(const Chord& chord, int low) { return static_cast<uint8_t>(low + (chord.root - low % 12 + 12) % 12); }
 
-uint8_t Tone(const std::vector<uint8_t>& voicing, int i) {
+uint8_t VoicingTone(const std::vector<uint8_t>& voicing, int i) {
   const int count = static_cast<int>(voicing.size());
-  return static_cast<uint8_t>(voicing[i % count] + 12 * (i / count));
+  return static_cast<uint8_t>(voicing[static_cast<size_t>(i % count)] + 12 * (i / count));
 }
 
 void AddPad(Track& track, const std::vector<ChordSpan>& spans, int low, uint8_t velocity) {
@@ -112,7 +112,7 @@ void AddArpeggio(Track& track, const std::vector<ChordSpan>& spans, int low, uin
     for (uint32_t at = span.start, i = 0; at < span.start + span.length; at += step, ++i) {
       const uint8_t accent = at % kBar == 0 ? kBarAccent : 0;
       track.notes.push_back(
-          {at, step, Tone(voicing, pattern[i % pattern.size()]), static_cast<uint8_t>(velocity + accent)});
+          {at, step, VoicingTone(voicing, pattern[i % pattern.size()]), static_cast<uint8_t>(velocity + accent)});
     }
   }
 }

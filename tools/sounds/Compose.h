@@ -41,12 +41,12 @@ std::vector<uint8_t> Voicing(const Chord& chord, int low);
 uint8_t Root(const Chord& chord, int low);
 
 // Tone i of a voicing, climbing into the octaves above past its last tone.
-uint8_t Tone(const std::vector<uint8_t>& voicing, int i);
+uint8_t VoicingTone(const std::vector<uint8_t>& voicing, int i);
 
 // The chord held for its whole span.
 void AddPad(Track& track, const std::vector<ChordSpan>& spans, int low, uint8_t velocity);
 
-// Chord tones one per step, picked by the pattern's tone numbers (see Tone); the first note of
+// Chord tones one per step, picked by the pattern's tone numbers (see VoicingTone); the first note of
 // each bar a little louder.
 void AddArpeggio(Track& track, const std::vector<ChordSpan>& spans, int low, uint32_t step,
                  const std::vector<int>& pattern, uint8_t velocity);

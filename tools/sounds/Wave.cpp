@@ -51,7 +51,7 @@ void Wave::AddClick(double start, double length, double amplitude) {
     state ^= state >> 17;
     state ^= state << 5;
     const double noise = static_cast<double>(state) / 4294967295.0 * 2.0 - 1.0;
-    samples[first + i] += amplitude * noise * (1.0 - static_cast<double>(i) / count);
+    samples[first + i] += amplitude * noise * (1.0 - static_cast<double>(i) / static_cast<double>(count));
   }
 }
 

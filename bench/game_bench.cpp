@@ -33,23 +33,7 @@ class RealTimePlatform : public Dovorud::Platform {
   std::function<void()> onWait;
   uint64_t frames = 0;
 
-  Dovorud::DateTime Now() override {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto hundredths =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-    return {static_cast<uint32_t>(local.tm_year + 1900),
-            static_cast<uint32_t>(local.tm_mon + 1),
-            static_cast<uint32_t>(local.tm_mday),
-            static_cast<uint32_t>(local.tm_hour),
-            static_cast<uint32_t>(local.tm_min),
-            static_cast<uint32_t>(local.tm_sec),
-            static_cast<uint32_t>(hundredths),
-            0,
-            local.tm_isdst > 0};
-  }
+  Dovorud::DateTime Now() override { return Dovorud::LocalNow(); }
   void Wait(uint32_t ms) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     if (onWait) {

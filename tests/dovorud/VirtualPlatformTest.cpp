@@ -1,4 +1,5 @@
-#include <gtest/gtest-spi.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -104,15 +105,12 @@ TEST(VirtualScript, CountsFramesOfItsWindow) {
   EXPECT_EQ(platform.Frames(), 3u);
 }
 
-VirtualPlatform* limited = nullptr;
-
 TEST(VirtualScript, RunningPastTheTimeLimitFailsTheTest) {
   VirtualPlatform platform;
-  limited = &platform;
   platform.SetTimeLimit(100);
   Dovorud::Wait(100);
-  EXPECT_NONFATAL_FAILURE(EXPECT_THROW(limited->Wait(1), VirtualTimeLimitExceeded), "virtual time ran past 100 ms");
-  limited = nullptr;
+  EXPECT_THAT([&platform] { platform.Wait(1); },
+              testing::ThrowsMessage<VirtualTimeLimitExceeded>(testing::HasSubstr("virtual time ran past 100 ms")));
 }
 
 TEST(VirtualScript, LeavesTheLayerCleanForTheNextTest) {

@@ -1,8 +1,7 @@
 #include "support/VirtualPlatform.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -66,8 +65,7 @@ void VirtualPlatform::Wait(uint32_t ms) {
   elapsed = target;
   for (const auto& action : everyWait) action();
   if (elapsed > timeLimit) {
-    ADD_FAILURE() << "virtual time ran past " << timeLimit << " ms";
-    throw VirtualTimeLimitExceeded("virtual time limit exceeded");
+    throw VirtualTimeLimitExceeded("virtual time ran past " + std::to_string(timeLimit) + " ms");
   }
 }
 

@@ -13,7 +13,7 @@
 #include "Dovorud/Platform.h"
 
 // Thrown out of Wait when virtual time runs past the limit, so a game that never ends fails
-// its test instead of hanging the suite.
+// its test (nothing in the game catches it) instead of hanging the suite.
 class VirtualTimeLimitExceeded : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -57,7 +57,7 @@ class VirtualPlatform : public Dovorud::Platform {
   uint64_t Frames() const;
   // Caption of the opened window.
   std::string Title() const;
-  // Ends the test with a failure if virtual time passes this many ms (default: 3 hours).
+  // Wait throws VirtualTimeLimitExceeded once virtual time passes this many ms (default: 3 hours).
   void SetTimeLimit(uint64_t ms);
   // Writes the off-screen buffer to a BMP file; false without a window.
   bool SaveBufferBmp(const std::string& path) const;

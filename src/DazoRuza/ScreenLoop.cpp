@@ -9,7 +9,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreScreens.h"
-#include "RozoRuzavaZed/screens/Settings.h"
+#include "RozoRuzavaZed/screens/Options.h"
 #include "RozoRuzavaZed/screens/Tutorial.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
 

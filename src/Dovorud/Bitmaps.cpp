@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "Dovorud/Layer.h"
 #include "Dovorud/Platform.h"
+#include "Layer.h"
 
 namespace Dovorud {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
-#include "Dovorud/Layer.h"
 #include "Dovorud/Platform.h"
+#include "Layer.h"
 
 namespace Dovorud {
 namespace {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "Dovorud/DateTime.h"
+
 namespace Dovorud {
 
 enum WinState : uint8_t { STATE_DEAD = 0, STATE_ACTIVE = 1, STATE_ERROR = 2 };
@@ -19,19 +21,6 @@ constexpr uint32_t VK_UP = 38;
 constexpr uint32_t VK_RIGHT = 39;
 constexpr uint32_t VK_DOWN = 40;
 constexpr uint32_t VK_P = 80;
-
-// A reading of the local clock; the game uses minute, second and fractions (hundredths).
-struct DateTime {
-  uint32_t year = 0;
-  uint32_t month = 0;
-  uint32_t day = 0;
-  uint32_t hour = 0;
-  uint32_t minute = 0;
-  uint32_t second = 0;
-  uint32_t fractions = 0;
-  int32_t zone = 0;
-  bool SummerTimeFlag = false;
-};
 
 // Clock and waits. Every wait of the game goes through here, so tests can run in virtual time.
 DateTime Now();

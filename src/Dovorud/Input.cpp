@@ -4,8 +4,8 @@
 #include <atomic>
 #include <mutex>
 
-#include "Dovorud/Layer.h"
 #include "Dovorud/Platform.h"
+#include "Layer.h"
 
 namespace Dovorud {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Dovorud/Dovorud.h"
-#include "Dovorud/Layer.h"
+#include "Layer.h"
 
 namespace Dovorud {
 

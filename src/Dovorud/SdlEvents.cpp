@@ -1,13 +1,13 @@
 // SDL's keyboard, mouse and window events as the layer's input.
-#include "Dovorud/SdlEvents.h"
+#include "SdlEvents.h"
 
 #include <SDL.h>
 
 #include <array>
 #include <utility>
 
-#include "Dovorud/Layer.h"
 #include "Dovorud/Platform.h"
+#include "Layer.h"
 
 namespace Dovorud {
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "Dovorud/SdlEvents.h"
+#include "SdlEvents.h"
 
 namespace Dovorud {
 namespace {

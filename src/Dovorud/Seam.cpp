@@ -4,8 +4,8 @@
 #include <ctime>
 #include <thread>
 
-#include "Dovorud/Layer.h"
 #include "Dovorud/Platform.h"
+#include "Layer.h"
 
 namespace Dovorud {
 namespace {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "Dovorud/Layer.h"
 #include "Dovorud/Platform.h"
+#include "Layer.h"
 
 namespace Dovorud {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Dovorud/Dovorud.h"
+#include "Dovorud/DateTime.h"
 
 namespace RozoRuzavaZed {
 

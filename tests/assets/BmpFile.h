@@ -2,7 +2,7 @@
 // that need a bitmaps or sound folder of their own.
 #pragma once
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdint>

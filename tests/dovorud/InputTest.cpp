@@ -1,10 +1,10 @@
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <climits>
 #include <vector>
 
 #include "Canvas.h"
-#include "Dovorud/SdlEvents.h"
+#include "SdlEvents.h"
 
 namespace {
 

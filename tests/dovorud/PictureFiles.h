@@ -1,7 +1,7 @@
 // Small BMP files made on the spot in a folder of their own, removed afterwards.
 #pragma once
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <cstdint>
 #include <cstdlib>

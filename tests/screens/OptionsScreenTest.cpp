@@ -6,7 +6,7 @@
 
 #include "Music/Music.h"
 #include "RozoRuzavaZed/GameState.h"
-#include "RozoRuzavaZed/screens/Settings.h"
+#include "RozoRuzavaZed/screens/Options.h"
 #include "support/GameWorld.h"
 
 using namespace RozoRuzavaZed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/rules/Arithmetic.h"
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/rules/Colours.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Dovorud/Dovorud.h"
 #include "Music/Music.h"
 #include "RozoRuzavaZed/rules/Arithmetic.h"
 #include "RozoRuzavaZed/rules/Blocks.h"

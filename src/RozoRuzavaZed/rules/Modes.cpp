@@ -1,5 +1,6 @@
 #include "RozoRuzavaZed/rules/Modes.h"
 
+#include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/rules/Arithmetic.h"
 #include "RozoRuzavaZed/rules/Lines.h"
 #include "RozoRuzavaZed/view/Geometry.h"

@@ -1,3 +1,5 @@
+#include "RozoRuzavaZed/screens/Options.h"
+
 #include <array>
 
 #include "Dovorud/Dovorud.h"

@@ -1,4 +1,4 @@
-// The "settings" file and the options screen.
+// The "settings" file.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,5 @@ constexpr int32_t kDefaultLevel = 3;
 
 void RdSettings();
 void WrSettings();
-void LoopOptions();
 
 }  // namespace RozoRuzavaZed

@@ -1,5 +1,6 @@
 #include "RozoRuzavaZed/view/BoardDraw.h"
 
+#include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Diagnostics.h"
 #include "RozoRuzavaZed/view/Projection.h"

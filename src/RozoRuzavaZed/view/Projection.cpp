@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/rules/Arithmetic.h"
 #include "RozoRuzavaZed/rules/Diagnostics.h"
 

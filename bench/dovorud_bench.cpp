@@ -5,12 +5,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Platform.h"
 #include "Dovorud/SdlPlatform.h"
+#include "support/TempFolder.h"
 #include "support/VirtualPlatform.h"
 
 namespace {
@@ -88,15 +88,15 @@ BENCHMARK(BM_PolygonSquare)->Arg(0)->Arg(1);
 // A file of the full window's size, written from a drawn buffer.
 class FullPicture {
  public:
-  FullPicture() : path((std::filesystem::temp_directory_path() / "dovorud_bench_full.bmp").string()) {
+  FullPicture() : path((folder.Path() / "full.bmp").string()) {
     for (int32_t y = 0; y < HEIGHT; y += 25)
       Dovorud::Rectangle(0, y, WIDTH - 1, y + 12, 0x2D2D2D + static_cast<uint32_t>(y), true);
     Dovorud::SaveBuffer(path.c_str());
   }
-  ~FullPicture() { std::filesystem::remove(path); }
   uint32_t Load(uint32_t width, uint32_t height) const { return Dovorud::LoadBitmap(path.c_str(), width, height); }
 
  private:
+  TempFolder folder;
   std::string path;
 };
 

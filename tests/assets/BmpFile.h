@@ -1,12 +1,9 @@
-// Reading the generated BMP files straight from disk, and a private working folder for tests
-// that need a bitmaps or sound folder of their own.
+// Reading the generated BMP files straight from disk.
 #pragma once
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,28 +46,3 @@ inline int Green(uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
 inline int Blue(uint32_t c) { return static_cast<int>((c >> 16) & 0xFF); }
 // Luma, as the eye weighs the three channels.
 inline int Brightness(uint32_t c) { return (299 * Red(c) + 587 * Green(c) + 114 * Blue(c)) / 1000; }
-
-// A temporary folder that is the working folder while the object lives.
-class WorkingFolder {
- public:
-  WorkingFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zandoplex-assets-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
-  }
-  ~WorkingFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
-  }
-  WorkingFolder(const WorkingFolder&) = delete;
-  WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return folder_; }
-  // The working folder the test started in: the build folder with the generated files.
-  const std::filesystem::path& Previous() const { return previous_; }
-
- private:
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
-};

@@ -10,6 +10,7 @@
 
 #include "BmpFile.h"
 #include "PictureTable.h"
+#include "support/TempFolder.h"
 
 namespace {
 

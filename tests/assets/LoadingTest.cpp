@@ -17,6 +17,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 #include "support/FakeAudio.h"
+#include "support/TempFolder.h"
 #include "support/VirtualPlatform.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 struct Rgb {
   uint8_t r, g, b;
@@ -19,15 +19,7 @@ struct Rgb {
 
 class PictureFiles {
  public:
-  PictureFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dovorud-pictures.XXXXXX").string();
-    folder = mkdtemp(pattern.data());
-  }
-  ~PictureFiles() { std::filesystem::remove_all(folder); }
-  PictureFiles(const PictureFiles&) = delete;
-  PictureFiles& operator=(const PictureFiles&) = delete;
-
-  std::string Path(const std::string& name) const { return (folder / name).string(); }
+  std::string Path(const std::string& name) const { return (folder.Path() / name).string(); }
 
   // A true-colour picture, written by SDL.
   std::string Colour(const std::string& name, int width, int height, const std::function<Rgb(int, int)>& pixel) const {
@@ -87,5 +79,5 @@ class PictureFiles {
   }
 
  private:
-  std::filesystem::path folder;
+  TempFolder folder;
 };

@@ -75,7 +75,7 @@ TEST_F(ScreenLoopTest, AGameLeftWithEscapeReturnsToTheTitleAndItsSong) {
   world.platform.At(5000, [&world] { world.platform.Hold(Dovorud::VK_ESCAPE); });
   world.platform.At(5100, [&world] { world.platform.Release(Dovorud::VK_ESCAPE); });
   Click(world, 5500, 5);
-  const std::string table = world.ReadFile("highscores");
+  const std::string table = world.folder.Read("highscores");
   DazoRuza::RunTitleScreen();
 
   EXPECT_FALSE(DazoRuza::pressed_escape);
@@ -86,7 +86,7 @@ TEST_F(ScreenLoopTest, AGameLeftWithEscapeReturnsToTheTitleAndItsSong) {
   EXPECT_EQ(world.audio.SongState(title).plays, 2U);
   EXPECT_EQ(world.audio.CurrentSong(), title);
   // A sprint left with ESC has no time to enter.
-  EXPECT_EQ(world.ReadFile("highscores"), table);
+  EXPECT_EQ(world.folder.Read("highscores"), table);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The songs and sounds written at build time: well-formed files that loop on whole bars, end
 // without a click, and come out the same on every build.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -219,8 +220,9 @@ TEST(GeneratedSounds, TheMp3IsMpegAudio) {
 // --- The same source writes the same files
 
 TEST(GeneratedSongsAndSounds, AreTheSameOnEveryRun) {
-  const fs::path folder = fs::temp_directory_path() / ("zandoplex-sounds-" + std::to_string(getpid()));
-  const fs::path timeUp = folder / "timeup.wav";
+  const TempFolder temp;
+  const fs::path folder = temp.Path() / "sound";
+  const fs::path timeUp = temp.Path() / "timeup.wav";
   const std::string command =
       (kBuild / "tools" / "sounds" / "make_sounds").string() + " " + folder.string() + " " + timeUp.string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -229,7 +231,6 @@ TEST(GeneratedSongsAndSounds, AreTheSameOnEveryRun) {
     EXPECT_EQ(ReadFile(folder / name), ReadFile(kBuild / "sound" / name)) << name;
   }
   EXPECT_EQ(ReadFile(timeUp), ReadFile(kBuild / "tools" / "sounds" / "timeup.wav"));
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Music over SDL_mixer, heard through SDL's disk audio driver: what the device mixes is written
 // to a file as 16-bit stereo at 32000 Hz, and the tests read the level out of it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +14,7 @@
 
 #include "Music/MixerBackend.h"
 #include "Music/Music.h"
+#include "support/TempFolder.h"
 
 namespace Music {
 namespace {
@@ -33,20 +33,11 @@ std::string SoundFile(const char* name) { return std::string(ZANDOPLEX_BUILD_DIR
 class DiskAudio : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    output = fs::temp_directory_path() / ("zandoplex-music-" + std::to_string(getpid()) + "-" + name + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     // Mix faster than real time; the tests count bytes, not seconds.
     setenv("SDL_DISKAUDIODELAY", "1", 1);
     InstallAudioBackend(mixer);
-  }
-
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove(output, ignored);
   }
 
   uintmax_t Written() const {
@@ -81,7 +72,9 @@ class DiskAudio : public ::testing::Test {
     return peak;
   }
 
-  fs::path output;
+  // Declared before the mixer, so the folder goes only after the device that writes into it.
+  TempFolder folder;
+  const fs::path output = folder.Path() / "mixed.raw";
   MixerBackend mixer;
 };
 

@@ -66,7 +66,7 @@ TEST_P(HighscoreAnnouncement, ShowsRankThenTakesAnEmptyNameAsNA) {
   EXPECT_EQ(shown, PanelText(kNamePanel, {{a.title, a.titleX, 438}, {a.marks, a.marksX, 462}}));
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][a.rank]), "N/A");
   EXPECT_EQ(gHighScores[MARATHON][a.rank].score, 500u);
-  EXPECT_EQ(FileLine(world.ReadFile("highscores"), 1 + a.rank), "   500 N/A");
+  EXPECT_EQ(FileLine(world.folder.Read("highscores"), 1 + a.rank), "   500 N/A");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranks, HighscoreAnnouncement,
@@ -90,7 +90,7 @@ TEST(NameEntry, LettersBackspaceAndEnter) {
   CheckHighscore();
   EXPECT_EQ(shown, PanelText(kNamePanel, {{"ENTER NAME:", 265, 438}, {"BX", 310, 462}}));
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "BX");
-  EXPECT_EQ(FileLine(world.ReadFile("highscores"), 2), "   500 BX");
+  EXPECT_EQ(FileLine(world.folder.Read("highscores"), 2), "   500 BX");
 }
 
 TEST(NameEntry, HeldLetterFillsAllFivePlacesAndEnds) {
@@ -102,7 +102,7 @@ TEST(NameEntry, HeldLetterFillsAllFivePlacesAndEnds) {
   CheckHighscore();
   EXPECT_EQ(world.platform.Elapsed(), kNameEntryStarts + 50 + 5 * 200);
   EXPECT_EQ(HighscoreName(gHighScores[SPRINT][1]), "QQQQQ");
-  EXPECT_EQ(FileLine(world.ReadFile("highscores"), 22), "  4321 QQQQQ");
+  EXPECT_EQ(FileLine(world.folder.Read("highscores"), 22), "  4321 QQQQQ");
 }
 
 struct HeldTogether {
@@ -153,7 +153,7 @@ TEST(HighscoreCheck, NoPlaceOrNoTableMeansNoBoxNoWaitNoWrite) {
   for (const Case c : {Case{PRACTICE, 999}, Case{MARATHON, 0}, Case{SPRINT, kEmptySprintTime}}) {
     World world;
     for (int32_t i = 1; i <= 10; ++i) SetEntry(gHighScores[MARATHON][i], "A", 100);
-    world.WriteFile("highscores", "untouched");
+    world.folder.Write("highscores", "untouched");
     gGameMode = c.mode;
     gScore = static_cast<int32_t>(c.result);
     gTimer = static_cast<int32_t>(c.result);
@@ -161,7 +161,7 @@ TEST(HighscoreCheck, NoPlaceOrNoTableMeansNoBoxNoWaitNoWrite) {
     CheckHighscore();
     EXPECT_EQ(world.platform.Elapsed(), 0u) << c.mode;
     EXPECT_EQ(world.platform.Frames(), frames) << c.mode;
-    EXPECT_EQ(world.ReadFile("highscores"), "untouched") << c.mode;
+    EXPECT_EQ(world.folder.Read("highscores"), "untouched") << c.mode;
   }
 }
 

@@ -9,7 +9,7 @@
 #include "HighscoreEntries.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace RozoRuzavaZed;
 
@@ -24,11 +24,11 @@ std::string Lines(std::string_view line, int count) {
 class HighscoreFile : public ::testing::Test {
  protected:
   void SetUp() override { gHighScores = {}; }
-  TempFolder temp;
+  WorkingFolder temp;
 };
 
 TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
-  TempFolder::Write("highscores", "");
+  temp.Write("highscores", "");
   SetEntry(gHighScores[MARATHON][1], "ALICE", 123456);
   SetEntry(gHighScores[MARATHON][2], "BO", 1350);
   SetEntry(gHighScores[RUSH][1], "", 7);
@@ -43,7 +43,7 @@ TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
       "  6000 ZED\r\n"
       "12345678 BIG\r\n" +
       Lines("359999 N/A", 8);
-  EXPECT_EQ(TempFolder::Read("highscores"), expected);
+  EXPECT_EQ(temp.Read("highscores"), expected);
   // The empty entries are filled in memory as well, as the screens show them.
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][1]), "N/A");
   EXPECT_EQ(gHighScores[SPRINT][10].score, kEmptySprintTime);
@@ -51,16 +51,16 @@ TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
 }
 
 TEST_F(HighscoreFile, FlagZeroReadsNothingAndEmptyTablesAreWrittenAsEmptyEntries) {
-  TempFolder::Write("highscores", "0\r\n   500 JUNK\r\n");
+  temp.Write("highscores", "0\r\n   500 JUNK\r\n");
   RdScore();
   EXPECT_EQ(gHighScores[MARATHON][1].score, 0u);
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "");
   WrScore();
-  EXPECT_EQ(TempFolder::Read("highscores"), "1\r\n" + Lines("     0 N/A", 20) + Lines("359999 N/A", 10));
+  EXPECT_EQ(temp.Read("highscores"), "1\r\n" + Lines("     0 N/A", 20) + Lines("359999 N/A", 10));
 }
 
 TEST_F(HighscoreFile, FlagZeroKeepsWhatTheTablesHeld) {
-  TempFolder::Write("highscores", "0");
+  temp.Write("highscores", "0");
   SetEntry(gHighScores[RUSH][4], "KEPT", 99);
   RdScore();
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][4]), "KEPT");
@@ -68,7 +68,7 @@ TEST_F(HighscoreFile, FlagZeroKeepsWhatTheTablesHeld) {
 }
 
 TEST_F(HighscoreFile, EveryEntrySurvivesAWriteAndARead) {
-  TempFolder::Write("highscores", "");
+  temp.Write("highscores", "");
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
     for (int32_t i = 1; i <= 10; ++i) {
       const std::array<std::string_view, 4> names{"ABCDE", "Q", "ZZZZ", "N/A"};
@@ -88,7 +88,7 @@ TEST_F(HighscoreFile, EveryEntrySurvivesAWriteAndARead) {
     }
   }
   // The working slot is never stored.
-  EXPECT_EQ(TempFolder::Read("highscores").find("SLOT"), std::string::npos);
+  EXPECT_EQ(temp.Read("highscores").find("SLOT"), std::string::npos);
 }
 
 struct DamagedScores {
@@ -103,7 +103,7 @@ class DamagedHighscoreFile : public HighscoreFile, public ::testing::WithParamIn
 // Reading never fails, whatever the bytes; missing scores and names become empty entries.
 TEST_P(DamagedHighscoreFile, ReadsWithoutFault) {
   const DamagedScores& c = GetParam();
-  TempFolder::Write("highscores", c.text);
+  temp.Write("highscores", c.text);
   RdScore();
   EXPECT_EQ(gHighScores[MARATHON][1].score, c.marathon1) << c.what;
   EXPECT_EQ(gHighScores[MARATHON][2].score, c.marathon2) << c.what;
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A name of more than five characters: its sixth character on is read as the next number.
 TEST_F(HighscoreFile, OverlongNameKeepsFiveCharacters) {
-  TempFolder::Write("highscores", "1\r\n   10 ABCDEFGH\r\n   20 XY\r\n");
+  temp.Write("highscores", "1\r\n   10 ABCDEFGH\r\n   20 XY\r\n");
   RdScore();
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "ABCDE");
   EXPECT_EQ(gHighScores[MARATHON][1].score, 10u);
@@ -151,10 +151,10 @@ TEST_F(HighscoreFileDeath, MissingFileStopsWritingAndCreatesNothing) {
 
 TEST_F(HighscoreFileDeath, FailedWriteLeavesTheOldFileWhole) {
   const std::string old = "1\r\n" + Lines("   500 OLD", 30);
-  TempFolder::Write("highscores", old);
+  temp.Write("highscores", old);
   std::filesystem::create_directory("highscores.new");
   EXPECT_EXIT(WrScore(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
-  EXPECT_EQ(TempFolder::Read("highscores"), old);
+  EXPECT_EQ(temp.Read("highscores"), old);
 }
 
 // Ranking: a stored table of scores, a candidate, and where it lands.

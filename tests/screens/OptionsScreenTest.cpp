@@ -33,7 +33,7 @@ TEST(OptionsScreen, ArrowsWrapBothWaysAndLeavingWritesTheFile) {
   ClickAt(world.platform, 900, kLeftX, RowY(3));   // sound low -> off
   ClickAt(world.platform, 1300, kLeftX, RowY(3));  // sound off -> high
   bool writtenTooSoon = false;
-  world.platform.At(1700, [&] { writtenTooSoon = world.ReadFile("settings").starts_with(" 1"); });
+  world.platform.At(1700, [&] { writtenTooSoon = world.folder.Read("settings").starts_with(" 1"); });
   ClickAt(world.platform, 1800, kBackX, kBackY);
   world.platform.SetTimeLimit(5000);
   LoopOptions();
@@ -41,16 +41,16 @@ TEST(OptionsScreen, ArrowsWrapBothWaysAndLeavingWritesTheFile) {
   EXPECT_EQ(gMusicCheck, 4);
   EXPECT_EQ(gSoundCheck, 4);
   EXPECT_FALSE(writtenTooSoon) << "the file is written only when the screen is left";
-  EXPECT_EQ(world.ReadFile("settings"), " 1 Game Mode\r\n 4 Sound Volume\r\n 4 Music Volume\r\n");
+  EXPECT_EQ(world.folder.Read("settings"), " 1 Game Mode\r\n 4 Sound Volume\r\n 4 Music Volume\r\n");
 }
 
 TEST(OptionsScreen, LeavingWithoutChangesStillRewritesTheFile) {
   GameWorld world({.mode = 3, .sound = 1, .music = 2});
-  world.WriteFile("settings", "3 Game Mode\r\n1 Sound Volume\r\n2 Music Volume\r\n");
+  world.folder.Write("settings", "3 Game Mode\r\n1 Sound Volume\r\n2 Music Volume\r\n");
   ClickAt(world.platform, 100, kBackX, kBackY);
   world.platform.SetTimeLimit(2000);
   LoopOptions();
-  EXPECT_EQ(world.ReadFile("settings"), " 3 Game Mode\r\n 1 Sound Volume\r\n 2 Music Volume\r\n");
+  EXPECT_EQ(world.folder.Read("settings"), " 3 Game Mode\r\n 1 Sound Volume\r\n 2 Music Volume\r\n");
 }
 
 TEST(OptionsScreen, HeldArrowRepeatsAboutEveryTwoHundredMs) {

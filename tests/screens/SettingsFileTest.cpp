@@ -6,7 +6,7 @@
 
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Settings.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace RozoRuzavaZed;
 
@@ -19,27 +19,27 @@ class SettingsFile : public ::testing::Test {
     gSoundCheck = 0;
     gMusicCheck = 0;
   }
-  TempFolder temp;
+  WorkingFolder temp;
 };
 
 TEST_F(SettingsFile, WritesThreePaddedLinesModeSoundMusic) {
-  TempFolder::Write("settings", "old contents that must go entirely\r\n");
+  temp.Write("settings", "old contents that must go entirely\r\n");
   gGameMode = 2;
   gSoundCheck = 4;
   gMusicCheck = 1;
   WrSettings();
-  EXPECT_EQ(TempFolder::Read("settings"), " 2 Game Mode\r\n 4 Sound Volume\r\n 1 Music Volume\r\n");
+  EXPECT_EQ(temp.Read("settings"), " 2 Game Mode\r\n 4 Sound Volume\r\n 1 Music Volume\r\n");
   EXPECT_FALSE(std::filesystem::exists("settings.new"));
 }
 
 TEST_F(SettingsFile, HandWrittenFileWithoutPaddingIsReadAndRewrittenPadded) {
-  TempFolder::Write("settings", "3 Game Mode\r\n1 Sound Volume\r\n4 Music Volume\r\n");
+  temp.Write("settings", "3 Game Mode\r\n1 Sound Volume\r\n4 Music Volume\r\n");
   RdSettings();
   EXPECT_EQ(gGameMode, 3);
   EXPECT_EQ(gSoundCheck, 1);
   EXPECT_EQ(gMusicCheck, 4);
   WrSettings();
-  EXPECT_EQ(TempFolder::Read("settings"), " 3 Game Mode\r\n 1 Sound Volume\r\n 4 Music Volume\r\n");
+  EXPECT_EQ(temp.Read("settings"), " 3 Game Mode\r\n 1 Sound Volume\r\n 4 Music Volume\r\n");
 }
 
 struct DamagedSettings {
@@ -54,7 +54,7 @@ class DamagedSettingsFile : public SettingsFile, public ::testing::WithParamInte
 // back to marathon and medium levels.
 TEST_P(DamagedSettingsFile, ReadsWithoutFaultAndKeepsEverySettingInRange) {
   const DamagedSettings& c = GetParam();
-  TempFolder::Write("settings", c.text);
+  temp.Write("settings", c.text);
   RdSettings();
   EXPECT_EQ(gGameMode, c.mode) << c.what;
   EXPECT_EQ(gSoundCheck, c.sound) << c.what;
@@ -92,13 +92,13 @@ TEST_F(SettingsFileDeath, MissingFileStopsWritingAndCreatesNothing) {
 // The new text is written beside the old file; when that fails the old file stays whole.
 TEST_F(SettingsFileDeath, FailedWriteLeavesTheOldFileWhole) {
   const std::string old = " 3 Game Mode\r\n 2 Sound Volume\r\n 2 Music Volume\r\n";
-  TempFolder::Write("settings", old);
+  temp.Write("settings", old);
   std::filesystem::create_directory("settings.new");
   gGameMode = 1;
   gSoundCheck = 1;
   gMusicCheck = 1;
   EXPECT_EXIT(WrSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
-  EXPECT_EQ(TempFolder::Read("settings"), old);
+  EXPECT_EQ(temp.Read("settings"), old);
 }
 
 }  // namespace

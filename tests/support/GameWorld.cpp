@@ -1,9 +1,7 @@
 #include "support/GameWorld.h"
 
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
-#include <stdexcept>
 
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Platform.h"
@@ -12,14 +10,6 @@
 #include "RozoRuzavaZed/rules/Colours.h"
 
 namespace {
-
-std::filesystem::path MakeDataFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zandoplex-world.XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::runtime_error("cannot make a data folder for the game world");
-  }
-  return pattern;
-}
 
 std::string SettingsText(const WorldSettings& settings) {
   std::ostringstream text;
@@ -31,14 +21,12 @@ std::string SettingsText(const WorldSettings& settings) {
 
 }  // namespace
 
-GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside)
-    : folder(MakeDataFolder()), previousFolder(std::filesystem::current_path()) {
-  WriteFile("settings", SettingsText(settings));
-  WriteFile("highscores", "0\r\n");
+GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside) {
+  folder.Write("settings", SettingsText(settings));
+  folder.Write("highscores", "0\r\n");
   const std::filesystem::path build = ZANDOPLEX_BUILD_DIR;
-  std::filesystem::create_directory_symlink(build / "bitmaps", folder / "bitmaps");
-  std::filesystem::create_directory_symlink(build / "sound", folder / "sound");
-  std::filesystem::current_path(folder);
+  std::filesystem::create_directory_symlink(build / "bitmaps", folder.Path() / "bitmaps");
+  std::filesystem::create_directory_symlink(build / "sound", folder.Path() / "sound");
 
   Dovorud::InstallPlatform(outside != nullptr ? *outside : platform);
   Music::InstallAudioBackend(audio);
@@ -48,24 +36,7 @@ GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside)
   Dovorud::SetBuffering(true);
 }
 
-GameWorld::~GameWorld() {
-  Dovorud::KillWindow();
-  std::filesystem::current_path(previousFolder);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-}
-
-std::string GameWorld::ReadFile(const std::string& name) const {
-  std::ifstream file(folder / name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void GameWorld::WriteFile(const std::string& name, const std::string& text) const {
-  std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
-  file << text;
-}
+GameWorld::~GameWorld() { Dovorud::KillWindow(); }
 
 std::vector<uint32_t> ReadBlock(int32_t x, int32_t y, int32_t w, int32_t h) {
   std::vector<uint32_t> block;

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 #include "RozoRuzavaZed/GameState.h"
 #include "support/FakeAudio.h"
+#include "support/TempFolder.h"
 #include "support/VirtualPlatform.h"
 
 struct WorldSettings {
@@ -39,14 +38,8 @@ class GameWorld {
   GameWorld(const GameWorld&) = delete;
   GameWorld& operator=(const GameWorld&) = delete;
 
-  // A file of the data folder, whole; empty when it does not exist.
-  std::string ReadFile(const std::string& name) const;
-  void WriteFile(const std::string& name, const std::string& text) const;
-
   VirtualPlatform platform;
   Music::FakeAudio audio;
-  std::filesystem::path folder;
-
- private:
-  std::filesystem::path previousFolder;
+  // The data folder, also the working folder while the world lives.
+  WorkingFolder folder;
 };

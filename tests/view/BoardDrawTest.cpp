@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/Geometry.h"
 #include "RozoRuzavaZed/view/Projection.h"
+#include "support/TempFolder.h"
 #include "support/VirtualPlatform.h"
 
 namespace RozoRuzavaZed {
@@ -60,8 +60,8 @@ void WriteSolidBmp(const std::filesystem::path& file, int32_t width, int32_t hei
 class BoardPixels : public testing::Test {
  protected:
   void SetUp() override {
-    const auto folder = std::filesystem::temp_directory_path() / ("boarddraw-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     WriteSolidBmp(folder / "corner.bmp", 14, 14, kCornerFixture);
     WriteSolidBmp(folder / "top.bmp", 1, 13, kTopFixture);
     WriteSolidBmp(folder / "left.bmp", 13, 1, kLeftFixture);
@@ -70,7 +70,6 @@ class BoardPixels : public testing::Test {
     gBMP_bdrshadowtop = Dovorud::LoadBitmap((folder / "top.bmp").c_str(), 1, 13);
     gBMP_bdrshadowleft = Dovorud::LoadBitmap((folder / "left.bmp").c_str(), 13, 1);
     gBMP_line = Dovorud::LoadBitmap((folder / "line.bmp").c_str(), 1, 1);
-    std::filesystem::remove_all(folder);
     ASSERT_NE(gBMP_line, 0u);
     Dovorud::Window("ZANDoPLEX", 700, 750);
     ASSERT_EQ(Dovorud::State(), Dovorud::STATE_ACTIVE);

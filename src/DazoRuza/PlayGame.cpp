@@ -36,7 +36,7 @@ void StartSong(uint32_t song, bool repeat) {
 }
 
 void DrawKeyHelp() {
-  DrawShadowRect(420, 14, 680, 154);
+  DrawKeyHelpPanel();
   DrawString("ESC:", 430, 27);
   DrawString("BACK TO MENU", 430, 52);
   DrawString("P/PAUSE:", 430, 90);
@@ -67,8 +67,7 @@ void SetUpGame() {
   ResetGlobals();
   ResetTimes();
   ResetCube(cube);
-  DrawShadowRect(20, 14, 400, 154);
-  Dovorud::DrawMaskBitmap(gBMP_bmp1, gBMP_bmp1mask, 20, 14);
+  DrawShapesPanel();
   TransferColour(cube);
   DrawGameArea(cube);
   if (gGameMode != PRACTICE) {

@@ -36,9 +36,9 @@ void StartTitleSongOnce() {
 
 void CheckTitleButtons() {
   for (int32_t k = 1; k <= 5; ++k) {
-    const int32_t top = 260 + 80 * (k - 1);
+    const int32_t top = MenuButtonY(k);
     const auto& pictures = gBMP_button[k];
-    CheckButton(225, top, 475, top + 60, button_hover[k], button_click[k],
+    CheckButton(kMenuButtonX, top, kMenuButtonX + kButtonWidth, top + kButtonHeight, button_hover[k], button_click[k],
                 std::span<const uint32_t>(pictures.data(), pictures.size()));
   }
 }

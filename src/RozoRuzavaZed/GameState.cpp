@@ -17,7 +17,7 @@ int32_t gMouseY = 0;
 int32_t gMouseX = 0;
 int32_t gSoundCheck = 0;
 int32_t gMusicCheck = 0;
-Arr<Arr<HighScoreType, 1, 11>, 1, 3> gHighScores;
+Arr<HighScoreTable, 1, 3> gHighScores;
 
 Arr<Arr<uint32_t, 0, 9>, 0, 1> gBMP_nr;
 Arr<uint32_t, 'A', 'Z'> gBMP_letter;

@@ -65,6 +65,14 @@ struct GameSqrRC {
 };
 using GameField = Arr<Arr<GameSqrRC, 1, 8>, 1, 8>;  // [row][column]
 
+// The board in world space, in the plane z = 0: square (i, j) has its front-left corner at
+// x = kBoardLeft + kSquareSize (j - 1), y = kBoardFront + kSquareSize (i - 1). The cube is
+// as large as a square.
+constexpr float kBoardLeft = 500.0f;
+constexpr float kBoardFront = 100.0f;
+constexpr float kSquareSize = 60.0f;
+constexpr float kBoardSize = 8 * kSquareSize;
+
 // A square's index pair; -1 in a field means no square was found.
 struct PosType {
   int32_t index1 = 0;  // row
@@ -88,6 +96,11 @@ struct HighScoreType {
   Arr<char, 1, 5> name;  // NUL-terminated unless all five are used
   uint32_t score = 0;    // points, or hundredths of a second in sprint
 };
+
+// A mode's top ten, and after them the working slot, where a new score waits while it is ranked.
+constexpr int32_t kHighscoreEntries = 10;
+constexpr int32_t kWorkingSlot = kHighscoreEntries + 1;
+using HighScoreTable = Arr<HighScoreType, 1, kWorkingSlot>;
 
 // Fixed colours, 0x00BBGGRR.
 constexpr uint32_t kEmptyColour = 0x2D2D2D;  // empty square, panel fill
@@ -117,7 +130,7 @@ extern int32_t gMouseY;
 extern int32_t gMouseX;
 extern int32_t gSoundCheck;
 extern int32_t gMusicCheck;
-extern Arr<Arr<HighScoreType, 1, 11>, 1, 3> gHighScores;
+extern Arr<HighScoreTable, 1, 3> gHighScores;
 
 // Asset handles, filled once at start-up.
 extern Arr<Arr<uint32_t, 0, 9>, 0, 1> gBMP_nr;  // [0 small, 1 big][digit]

@@ -157,7 +157,7 @@ TEST(Permutations, MoveOneEntry) {
 }
 
 TEST(Permutations, HighscoreEntriesMoveWhole) {
-  Arr<HighScoreType, 1, 11> table;
+  HighScoreTable table;
   for (int k = 1; k <= 11; ++k) {
     table[k].score = static_cast<uint32_t>(100 * k);
     table[k].name[1] = static_cast<char>('A' + k - 1);

@@ -6,6 +6,7 @@
 #include "RozoRuzavaZed/rules/Arithmetic.h"
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/rules/Colours.h"
+#include "RozoRuzavaZed/rules/Modes.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
 
 namespace RozoRuzavaZed {
@@ -71,7 +72,6 @@ constexpr ShapeTable kShapes{{
 constexpr float kBlockBase = 45.0f;
 constexpr float kBlockPace = 210.0f;  // hundredths that earn the base points
 constexpr float kBlockExponent = 1.18f;
-constexpr float kLevelFactor = 1.15f;
 constexpr int32_t kBlockMost = 50;
 constexpr int32_t kBlockLeast = 10;
 
@@ -93,8 +93,7 @@ void AddScore() {
   // No time at all between two blocks (a stalled clock) counts as the quickest possible.
   if (delta > 0) {
     const float pace = static_cast<float>(delta) / kBlockPace;
-    const float raw =
-        kBlockBase / RealPower(pace, kBlockExponent) * RealPower(kLevelFactor, static_cast<float>(gLevel - 1));
+    const float raw = kBlockBase / RealPower(pace, kBlockExponent) * LevelFactor();
     points = std::clamp(NearestInt(raw), kBlockLeast, kBlockMost);
   }
   gScore += points;

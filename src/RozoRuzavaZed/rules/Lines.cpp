@@ -4,10 +4,10 @@
 
 #include "Dovorud/Dovorud.h"
 #include "Music/Music.h"
-#include "RozoRuzavaZed/rules/Arithmetic.h"
 #include "RozoRuzavaZed/rules/Blocks.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Diagnostics.h"
+#include "RozoRuzavaZed/rules/Modes.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 
@@ -15,7 +15,6 @@ namespace RozoRuzavaZed {
 
 namespace {
 
-constexpr float kLevelFactor = 1.15f;
 // Points for one to five lines cleared at once, before the level factor.
 constexpr Arr<float, 1, 5> kLinePoints{{100.0f, 240.0f, 430.0f, 680.0f, 1000.0f}};
 
@@ -102,7 +101,7 @@ void FindAndUnlockLines() {
   if (lines <= 5) {
     // The product lands exactly on a half for 430 and 1000 points at levels 2 and 3; the line
     // points the game shows its players round those up (495, 1323).
-    const float points = kLinePoints[lines] * RealPower(kLevelFactor, static_cast<float>(gLevel - 1));
+    const float points = kLinePoints[lines] * LevelFactor();
     gScore += static_cast<int32_t>(std::lround(points));
   } else {
     ReportInvalidCase("FindAndUnlockLines", lines);
@@ -156,6 +155,6 @@ void FillColourHistRandom(Arr<uint32_t, 1, 7>& clrhist) {
 
 void PermArray(Arr<uint32_t, 1, 7>& arr, int32_t i, int32_t j) { MoveEntry(arr, i, j); }
 
-void PermArray2(Arr<HighScoreType, 1, 11>& arr, int32_t i, int32_t j) { MoveEntry(arr, i, j); }
+void PermArray2(HighScoreTable& arr, int32_t i, int32_t j) { MoveEntry(arr, i, j); }
 
 }  // namespace RozoRuzavaZed

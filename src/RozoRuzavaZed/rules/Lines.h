@@ -14,6 +14,6 @@ void ClearGameFldAll();
 int32_t LinesMade();
 void FillColourHistRandom(Arr<uint32_t, 1, 7>& clrhist);
 void PermArray(Arr<uint32_t, 1, 7>& arr, int32_t i, int32_t j);
-void PermArray2(Arr<HighScoreType, 1, 11>& arr, int32_t i, int32_t j);
+void PermArray2(HighScoreTable& arr, int32_t i, int32_t j);
 
 }  // namespace RozoRuzavaZed

@@ -13,8 +13,11 @@ constexpr float kBonusPerLine = 1500.0f;  // hundredths, before the level's deca
 constexpr float kBonusDecay = 0.94f;
 constexpr int32_t kMarathonTime = 12000;
 constexpr int32_t kRushTime = 18000;
+constexpr float kPointsPerLevel = 1.15f;
 
 }  // namespace
+
+float LevelFactor() { return RealPower(kPointsPerLevel, static_cast<float>(gLevel - 1)); }
 
 void AddToTimer(int32_t lines) {
   if (lines != 0) {

@@ -8,12 +8,8 @@ namespace RozoRuzavaZed {
 
 namespace {
 
-constexpr float kGrid = 60.0f;
-constexpr float kBoardX = 500.0f;
-constexpr float kBoardY = 100.0f;
-
 float SnapCoordinate(float v, float origin) {
-  return static_cast<float>(NearestInt((static_cast<double>(v) - origin) / kGrid)) * kGrid + origin;
+  return static_cast<float>(NearestInt((static_cast<double>(v) - origin) / kSquareSize)) * kSquareSize + origin;
 }
 
 }  // namespace
@@ -53,8 +49,8 @@ void RotCube(CubeRC& cube, int32_t baseindex, char axe, float angledeg) {
 
 void SnapToGrid(CubeRC& cube) {
   for (Point3D& p : cube.pt3D) {
-    p.x = SnapCoordinate(p.x, kBoardX);
-    p.y = SnapCoordinate(p.y, kBoardY);
+    p.x = SnapCoordinate(p.x, kBoardLeft);
+    p.y = SnapCoordinate(p.y, kBoardFront);
     p.z = SnapCoordinate(p.z, 0.0f);
   }
 }

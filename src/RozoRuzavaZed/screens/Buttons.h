@@ -6,6 +6,15 @@
 
 namespace RozoRuzavaZed {
 
+// Picture buttons, the six of gBMP_button, are this large.
+constexpr int32_t kButtonWidth = 250;
+constexpr int32_t kButtonHeight = 60;
+// An arrow answers the pointer in a rectangle taller than its 26 x 32 picture.
+constexpr int32_t kArrowWidth = 26;
+constexpr int32_t kArrowHeight = 42;
+// The back button of the options and highscore screens: its row of gBMP_button.
+constexpr int32_t kBackButton = 6;
+
 // buttonBMP holds three pictures (up, hover, down) or four (picture, mask, hover, hover mask).
 void CheckButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2, bool& button_state,
                  bool& effect, std::span<const uint32_t> buttonBMP);

@@ -6,6 +6,7 @@
 
 #include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
@@ -18,20 +19,18 @@ namespace {
 
 constexpr int32_t kSmallDigits = 0;
 constexpr int32_t kDigitWidth = 14;
-constexpr uint32_t kHundredthsPerMinute = 6000;
-constexpr uint32_t kHundredthsPerSecond = 100;
+// Sprint times are stored as unsigned hundredths.
+constexpr auto kPerMinute = static_cast<uint32_t>(kHundredthsPerMinute);
+constexpr auto kPerSecond = static_cast<uint32_t>(kHundredthsPerSecond);
 
-constexpr int32_t kEntries = 10;
 constexpr int32_t kNameX = 310, kNameY = 462;
 constexpr uint32_t kAnnounceMs = 2000;
 constexpr uint32_t kNameScanMs = 5;
 constexpr uint32_t kNameRepeatMs = 200;
 constexpr int32_t kNameEnd = 6;
 
-constexpr int32_t kBackButton = 6;
-constexpr int32_t kBackX1 = 225, kBackY1 = 650, kBackX2 = 475, kBackY2 = 710;
-constexpr int32_t kArrowY1 = 238, kArrowY2 = 280;
-constexpr int32_t kArrowWidth = 26;
+constexpr int32_t kBackX1 = 225, kBackY1 = 650, kBackX2 = kBackX1 + kButtonWidth, kBackY2 = kBackY1 + kButtonHeight;
+constexpr int32_t kArrowY1 = 238, kArrowY2 = kArrowY1 + kArrowHeight;
 constexpr uint32_t kTableStepMs = 150;
 constexpr uint32_t kPassMs = 20;
 
@@ -49,7 +48,7 @@ void DrawTwoDigits(uint32_t value, int32_t unitsX, int32_t y) {
 }
 
 void DrawAnnouncementBox() {
-  Dovorud::Rectangle(200, 410, 510, 510, 0x444444, true);
+  Dovorud::Rectangle(200, 410, 510, 510, kGridColour, true);
   Dovorud::Rectangle(200, 410, 510, 510, 0x1B1B1B, false);
   DrawShadowRect(220, 430, 490, 490);
 }
@@ -99,7 +98,7 @@ void EnterName(HighScoreType& entry) {
 void DrawScoreBoard(int32_t temp_gamemode) {
   Dovorud::DrawBitmap(gBMP_game_mode[temp_gamemode], 235, 223);
   DrawShadowRect(50, 300, 650, 620);
-  for (int32_t r = 1; r <= kEntries; ++r) {
+  for (int32_t r = 1; r <= kHighscoreEntries; ++r) {
     const HighScoreType& entry = gHighScores[temp_gamemode][r];
     const int32_t y = 315 + 30 * (r - 1);
     DrawString(WholeName(entry), 75, y);
@@ -123,9 +122,9 @@ void DrawScore(uint32_t score, int32_t x, int32_t y) {
 }
 
 void DrawTimescore(uint32_t score, int32_t x, int32_t y) {
-  const uint32_t minutes = score / kHundredthsPerMinute;
-  const uint32_t seconds = (score - kHundredthsPerMinute * minutes) / kHundredthsPerSecond;
-  const uint32_t hundredths = score - kHundredthsPerMinute * minutes - kHundredthsPerSecond * seconds;
+  const uint32_t minutes = score / kPerMinute;
+  const uint32_t seconds = (score - kPerMinute * minutes) / kPerSecond;
+  const uint32_t hundredths = score - kPerMinute * minutes - kPerSecond * seconds;
   DrawTwoDigits(hundredths, x - 14, y);
   Dovorud::DrawBitmap(gBMP_doubledot_small, x - 35, y);
   DrawTwoDigits(seconds, x - 50, y);
@@ -134,10 +133,10 @@ void DrawTimescore(uint32_t score, int32_t x, int32_t y) {
 }
 
 void CheckHighscore() {
-  int32_t rank = 11;
+  int32_t rank = kWorkingSlot;
   if (gGameMode < MARATHON || gGameMode > SPRINT) return;
-  Arr<HighScoreType, 1, 11>& table = gHighScores[gGameMode];
-  table[11].score = static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore);
+  HighScoreTable& table = gHighScores[gGameMode];
+  table[kWorkingSlot].score = static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore);
   if (!ProcessScore(rank)) return;
   HighScoreType& entry = table[rank];
   entry.name = {};

@@ -10,8 +10,6 @@ namespace RozoRuzavaZed {
 namespace {
 
 constexpr const char* kHighscoresFile = "highscores";
-constexpr int32_t kEntries = 10;
-constexpr int32_t kWorkingSlot = 11;
 constexpr std::size_t kNameLength = Arr<char, 1, 5>::size();
 constexpr std::size_t kScoreWidth = 6;
 constexpr std::string_view kNoName = "N/A";
@@ -43,7 +41,7 @@ void RdScore() {
   if (in.ReadNumber(lineEnded) == 0) return;
   if (!lineEnded) in.SkipRestOfLine();
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
-    for (int32_t i = 1; i <= kEntries; ++i) {
+    for (int32_t i = 1; i <= kHighscoreEntries; ++i) {
       HighScoreType& entry = gHighScores[mode][i];
       entry.score = in.ReadNumber(lineEnded);
       // A score that ends its line has no name after it; the next line belongs to the next entry.
@@ -56,7 +54,7 @@ void RdScore() {
 void WrScore() {
   std::string text = "1\r\n";
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
-    for (int32_t i = 1; i <= kEntries; ++i) {
+    for (int32_t i = 1; i <= kHighscoreEntries; ++i) {
       HighScoreType& entry = gHighScores[mode][i];
       MakeEntryShowable(entry, mode);
       text += RightAligned(entry.score, kScoreWidth);
@@ -71,21 +69,21 @@ void WrScore() {
 bool ProcessScore(int32_t& rank) {
   rank = kWorkingSlot;
   if (gGameMode < MARATHON || gGameMode > SPRINT) return false;
-  Arr<HighScoreType, 1, 11>& table = gHighScores[gGameMode];
+  HighScoreTable& table = gHighScores[gGameMode];
   const uint32_t candidate = table[kWorkingSlot].score;
   if (gGameMode == SPRINT) {
     // Less is better, and a time equal to a stored one ranks below it.
-    for (int32_t j = 1; j <= kEntries && rank == kWorkingSlot; ++j) {
+    for (int32_t j = 1; j <= kHighscoreEntries && rank == kWorkingSlot; ++j) {
       if (candidate < table[j].score) rank = j;
     }
   } else {
     // More is better, and a score equal to a stored one ranks above it.
     rank = 1;
-    for (int32_t j = kEntries; j >= 1 && rank == 1; --j) {
+    for (int32_t j = kHighscoreEntries; j >= 1 && rank == 1; --j) {
       if (candidate < table[j].score) rank = j + 1;
     }
   }
-  if (rank > kEntries) {
+  if (rank > kHighscoreEntries) {
     rank = kWorkingSlot;
     return false;
   }

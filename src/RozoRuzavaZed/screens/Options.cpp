@@ -12,11 +12,9 @@ namespace RozoRuzavaZed {
 
 namespace {
 
-constexpr int32_t kBackX1 = 225, kBackY1 = 600, kBackX2 = 475, kBackY2 = 660;
+constexpr int32_t kBackX1 = 225, kBackY1 = 600, kBackX2 = kBackX1 + kButtonWidth, kBackY2 = kBackY1 + kButtonHeight;
 constexpr int32_t kValueX = 350;
-constexpr int32_t kArrowWidth = 26, kArrowHeight = 42;
 constexpr int32_t kRows = 3;  // game mode, music, sound
-constexpr int32_t kBackButton = 6;
 constexpr uint32_t kPassMs = 5;
 constexpr uint32_t kLeaveMs = 100;
 

@@ -66,7 +66,7 @@ void CheckPauseGame(int32_t& pausetime_prev, int32_t& time_now_hundreds, CubeRC 
   TimeToHundreds(gTime_now, time_now_hundreds);
   int32_t sincePause = time_now_hundreds - pausetime_prev;
   if (sincePause < 0) {
-    sincePause += 360000;
+    sincePause += kHundredthsPerHour;
   }
   if (sincePause <= kPauseGuardHundredths) {
     return;
@@ -88,7 +88,7 @@ void CheckPauseGame(int32_t& pausetime_prev, int32_t& time_now_hundreds, CubeRC 
     Dovorud::Wait(kPausePollMs);
   }
 
-  DrawShadowRect(20, 240, 680, 730);
+  DrawGamePanel();
   DrawGameFld();
   DrawCubeFaces(cube, kEdgeColour);
   Dovorud::UpdateWindow();

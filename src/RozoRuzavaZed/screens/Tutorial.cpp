@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Dovorud/Dovorud.h"
+#include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Lines.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
@@ -21,15 +22,13 @@ namespace {
 using ColourQueue = Arr<uint32_t, 1, 7>;
 using Pattern = std::span<const CardinalDirectionType>;
 
-constexpr uint32_t kRed = 0x0000FF;
 // Cyan, yellow and red on the cube, blue next to come.
-constexpr ColourQueue kLessonQueue{{0x00FF00, 0xA800A8, 0x007FFF, 0xFF0044, 0xFFFF00, 0x00FFFF, kRed}};
+constexpr ColourQueue kLessonQueue{{kGreen, kPurple, kOrange, kBlue, kCyan, kYellow, kRed}};
 constexpr ColourQueue kAllRed{{kRed, kRed, kRed, kRed, kRed, kRed, kRed}};
 
 constexpr uint32_t kCubeShownMs = 600;
 constexpr uint32_t kKeyPollMs = 100;
 constexpr uint32_t kKeyTakenMs = 120;
-constexpr float kSquareSize = 60;
 
 // Only used at compile time, where a letter that is no direction stops the build.
 constexpr CardinalDirectionType DirectionOf(char letter) {
@@ -108,18 +107,17 @@ void DrawGameModeText(const GameModeText& text, int32_t x) {
 
 void DrawKeyHelp() {
   Dovorud::DrawBitmap(gBMP_background, 1, 1);
-  DrawShadowRect(20, 14, 400, 154);
-  DrawShadowRect(420, 14, 680, 154);
+  DrawShapesPanel();
+  DrawKeyHelpPanel();
   constexpr std::array<std::string_view, 6> kHelp{
       "ESC:", "  BACK TO MENU", "RIGHT ARROW:", "  NEXT", "LEFT ARROW:", "  REPLAY"};
   for (std::size_t k = 0; k < kHelp.size(); ++k) {
     DrawString(kHelp[k], 430, 21 + 22 * static_cast<int32_t>(k));
   }
-  Dovorud::DrawMaskBitmap(gBMP_bmp1, gBMP_bmp1mask, 20, 14);
 }
 
 void DrawGameModesPage() {
-  DrawShadowRect(20, 240, 680, 730);
+  DrawGamePanel();
   DrawTextBox("DIFFERENT GAME MODES", "");
   DrawString("THERE ARE FOUR DIFFERENT GAME MODES:", 40, 260);
   for (const GameModeText& text : kGameModeTexts) DrawGameModeText(text, 60);
@@ -166,7 +164,7 @@ void TutFase(Pattern pattern, bool& exit, CubeRC cube, const ColourQueue& clrhis
   // Every run starts one square west of the game's starting square, on a clean board.
   const auto MakeAndDrawCube = [&] {
     MakeCube(cube, MakePoint(gStart.x - kSquareSize, gStart.y, gStart.z), clrhist);
-    DrawShadowRect(20, 240, 680, 730);
+    DrawGamePanel();
     DrawGrid();
     TransferColour(cube);
     DrawCubeFaces(cube, kEdgeColour);

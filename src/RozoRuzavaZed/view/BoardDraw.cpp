@@ -9,9 +9,6 @@ namespace RozoRuzavaZed {
 
 namespace {
 
-constexpr float kBoardLeft = 500.0f;
-constexpr float kBoardFront = 100.0f;
-constexpr float kBoardSize = 480.0f;
 constexpr int32_t kCornerShadow = 14;  // the shadow corner picture is 14 x 14
 
 // Corners of each face in outline order; the numbers travel with the cube as it rolls.
@@ -165,10 +162,19 @@ void DrawShadowRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void DrawGameArea(const CubeRC& cube) {
-  DrawShadowRect(20, 240, 680, 730);
+  DrawGamePanel();
   DrawGrid();
   DrawCubeFaces(cube, kEdgeColour);
   Dovorud::UpdateWindow();
 }
+
+void DrawGamePanel() { DrawShadowRect(20, 240, 680, 730); }
+
+void DrawShapesPanel() {
+  DrawShadowRect(20, 14, 400, 154);
+  Dovorud::DrawMaskBitmap(gBMP_bmp1, gBMP_bmp1mask, 20, 14);
+}
+
+void DrawKeyHelpPanel() { DrawShadowRect(420, 14, 680, 154); }
 
 }  // namespace RozoRuzavaZed

@@ -14,4 +14,10 @@ void DrawCubeBlack(CubeRC cube);
 void DrawShadowRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void DrawGameArea(const CubeRC& cube);
 
+// The panels of the play screen, which the tutorial shares: the game panel behind the board,
+// the seven colours' shapes at the top left, and the box for the key help at the top right.
+void DrawGamePanel();
+void DrawShapesPanel();
+void DrawKeyHelpPanel();
+
 }  // namespace RozoRuzavaZed

@@ -6,11 +6,8 @@ namespace RozoRuzavaZed {
 
 namespace {
 
-constexpr float kSquare = 60.0f;
 constexpr float kInset = 10.5f;  // the raised top is 39 units wide
 constexpr float kRaised = 5.0f;  // height of the raised top
-constexpr float kBoardX = 500.0f;
-constexpr float kBoardY = 100.0f;
 
 }  // namespace
 
@@ -18,15 +15,15 @@ void MakeGameSqrArray(GameSqrRC& location) {
   const float x = location.pt.x;
   const float y = location.pt.y;
   const float xi = x + kInset;
-  const float xo = x + kSquare - kInset;
+  const float xo = x + kSquareSize - kInset;
   const float yi = y + kInset;
-  const float yo = y + kSquare - kInset;
+  const float yo = y + kSquareSize - kInset;
   // Outer square, front bevel, raised top, back bevel, inner square on the board.
   const Point3D world[5][4] = {
-      {{x, y, 0}, {x + kSquare, y, 0}, {x + kSquare, y + kSquare, 0}, {x, y + kSquare, 0}},
-      {{x, y, 0}, {x + kSquare, y, 0}, {xo, yi, kRaised}, {xi, yi, kRaised}},
+      {{x, y, 0}, {x + kSquareSize, y, 0}, {x + kSquareSize, y + kSquareSize, 0}, {x, y + kSquareSize, 0}},
+      {{x, y, 0}, {x + kSquareSize, y, 0}, {xo, yi, kRaised}, {xi, yi, kRaised}},
       {{xi, yi, kRaised}, {xo, yi, kRaised}, {xo, yo, kRaised}, {xi, yo, kRaised}},
-      {{x + kSquare, y + kSquare, 0}, {x, y + kSquare, 0}, {xi, yo, kRaised}, {xo, yo, kRaised}},
+      {{x + kSquareSize, y + kSquareSize, 0}, {x, y + kSquareSize, 0}, {xi, yo, kRaised}, {xo, yo, kRaised}},
       {{xi, yi, 0}, {xo, yi, 0}, {xo, yo, 0}, {xi, yo, 0}},
   };
   for (int k = 1; k <= 5; ++k) {
@@ -41,8 +38,8 @@ void MakeGameField() {
   for (int i = 1; i <= 8; ++i) {
     for (int j = 1; j <= 8; ++j) {
       GameSqrRC& square = gGamefld[i][j];
-      square.pt.x = kBoardX + kSquare * static_cast<float>(j - 1);
-      square.pt.y = kBoardY + kSquare * static_cast<float>(i - 1);
+      square.pt.x = kBoardLeft + kSquareSize * static_cast<float>(j - 1);
+      square.pt.y = kBoardFront + kSquareSize * static_cast<float>(i - 1);
       MakeGameSqrArray(square);
     }
   }
@@ -53,8 +50,9 @@ void MakeCube(CubeRC& cube, Point3D pt, const Arr<uint32_t, 1, 7>& colourhist) {
   for (int zi = 0; zi <= 1; ++zi) {
     for (int yi = 0; yi <= 1; ++yi) {
       for (int xi = 0; xi <= 1; ++xi) {
-        cube.pt3D[l] = MakePoint(pt.x + kSquare * static_cast<float>(xi), pt.y + kSquare * static_cast<float>(yi),
-                                 pt.z + kSquare * static_cast<float>(zi));
+        cube.pt3D[l] =
+            MakePoint(pt.x + kSquareSize * static_cast<float>(xi), pt.y + kSquareSize * static_cast<float>(yi),
+                      pt.z + kSquareSize * static_cast<float>(zi));
         ++l;
       }
     }

@@ -27,16 +27,21 @@ constexpr int32_t kWrap = 65536;
 
 int32_t Unwrap16(int32_t v) { return v >= kWrapFrom ? v - kWrap : v; }
 
+// Ground points at the board's front-left corner and far beyond its other three: the cube
+// corner nearest each is at that standard position.
+constexpr float kFarRight = 4900.0f;
+constexpr float kFarBack = 2900.0f;
+
 Point3D StandardPoint(uint32_t stdpt) {
   switch (stdpt) {
     case 1:
-      return MakePoint(500.0f, 100.0f, 0.0f);
+      return MakePoint(kBoardLeft, kBoardFront, 0.0f);
     case 2:
-      return MakePoint(4900.0f, 100.0f, 0.0f);
+      return MakePoint(kFarRight, kBoardFront, 0.0f);
     case 3:
-      return MakePoint(500.0f, 2900.0f, 0.0f);
+      return MakePoint(kBoardLeft, kFarBack, 0.0f);
     default:
-      return MakePoint(4900.0f, 2900.0f, 0.0f);
+      return MakePoint(kFarRight, kFarBack, 0.0f);
   }
 }
 

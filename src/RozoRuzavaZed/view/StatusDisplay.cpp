@@ -105,9 +105,9 @@ void DrawTimer() {
   if (timer < 0) {
     timer = 0;
   }
-  const int32_t minutes = timer / 6000;
-  const int32_t seconds = (timer - minutes * 6000) / 100;
-  const int32_t hundredths = timer - minutes * 6000 - seconds * 100;
+  const int32_t minutes = timer / kHundredthsPerMinute;
+  const int32_t seconds = (timer - minutes * kHundredthsPerMinute) / kHundredthsPerSecond;
+  const int32_t hundredths = timer - minutes * kHundredthsPerMinute - seconds * kHundredthsPerSecond;
   DrawTimerField(hundredths, 0);
   DrawTimerField(seconds, 1);
   DrawTimerField(minutes, 2);
@@ -128,7 +128,7 @@ void DrawStatusBoxes() {
 
 void DrawMenuButtons() {
   for (int32_t cnt = 1; cnt <= 5; ++cnt) {
-    Dovorud::DrawBitmap(gBMP_button[cnt][0], 225, 260 + 80 * (cnt - 1));
+    Dovorud::DrawBitmap(gBMP_button[cnt][0], kMenuButtonX, MenuButtonY(cnt));
   }
 }
 

@@ -6,6 +6,10 @@
 
 namespace RozoRuzavaZed {
 
+// The five title buttons stand one above the other; button k's top-left corner.
+constexpr int32_t kMenuButtonX = 225;
+constexpr int32_t MenuButtonY(int32_t k) { return 260 + 80 * (k - 1); }
+
 int32_t FindNrOnPos(int32_t input, int32_t pos);
 int32_t FindMagn(int32_t input);
 void DrawNr(int32_t size, int32_t inputnr, int32_t pos, uint32_t x, uint32_t y);

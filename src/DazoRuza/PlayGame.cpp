@@ -25,16 +25,6 @@ constexpr uint32_t kSongStopMs = 50;
 constexpr uint32_t kGameOverMs = 2200;
 constexpr int32_t kSprintLines = 20;
 
-void PlayCountdownSound(uint32_t sound) {
-  Music::PlaySound(sound, false);
-  Music::SetSoundVolume(sound, SoundVolume(gSoundCheck));
-}
-
-void StartSong(uint32_t song, bool repeat) {
-  Music::PlaySong(song, repeat);
-  Music::SetSongVolume(song, SongVolume(gMusicCheck));
-}
-
 void DrawKeyHelp() {
   DrawKeyHelpPanel();
   DrawString("ESC:", 430, 27);
@@ -47,12 +37,12 @@ void DrawKeyHelp() {
 void CountDown() {
   for (int32_t n = 3; n >= 1; --n) {
     Dovorud::DrawBitmap(gBMP_countdown[n], 320, 360);
-    PlayCountdownSound(gWAV[2]);
+    PlaySoundAtLevel(gWAV[2]);
     Dovorud::UpdateWindow();
     Dovorud::Wait(kCountdownStepMs);
   }
   Dovorud::DrawBitmap(gBMP_countdown[4], 319, 360);
-  PlayCountdownSound(gWAV[3]);
+  PlaySoundAtLevel(gWAV[3]);
   Dovorud::UpdateWindow();
   Dovorud::Wait(kCountdownGoMs);
 }
@@ -75,7 +65,7 @@ void SetUpGame() {
     CountDown();
   }
   if (MusicOn()) {
-    StartSong(gMID[2], true);
+    PlaySongAtLevel(gMID[2], true);
   }
   DrawGameArea(cube);  // covers the countdown picture
   ResetTimes();        // the clock starts after the countdown
@@ -149,7 +139,7 @@ void EndGame() {
     Dovorud::DrawBitmap(gBMP_gameover, 200, 410);
     Dovorud::UpdateWindow();
     if (MusicOn()) {
-      StartSong(gMID[3], false);
+      PlaySongAtLevel(gMID[3], false);
     }
     Dovorud::Wait(kGameOverMs);
   }

@@ -5,7 +5,6 @@
 #include "DazoRuza/MainState.h"
 #include "DazoRuza/PlayGame.h"
 #include "Dovorud/Dovorud.h"
-#include "Music/Music.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreScreens.h"
@@ -29,8 +28,7 @@ constexpr int32_t kQuit = 5;
 void StartTitleSongOnce() {
   if (MusicOn() && !playing) {
     playing = true;
-    Music::PlaySong(gMID[1], true);
-    Music::SetSongVolume(gMID[1], SongVolume(gMusicCheck));
+    PlaySongAtLevel(gMID[1], true);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "RozoRuzavaZed/GameState.h"
 
+#include "Music/Music.h"
+
 namespace RozoRuzavaZed {
 
 GameField gGamefld;
@@ -35,5 +37,15 @@ uint32_t gBMP_sound = 0, gBMP_soundmask = 0, gBMP_music = 0, gBMP_musicmask = 0,
 Arr<uint32_t, 1, 3> gMID;
 Arr<uint32_t, 1, 3> gWAV;
 uint32_t gMP3 = 0;
+
+void PlaySongAtLevel(uint32_t song, bool repeat) {
+  Music::PlaySong(song, repeat);
+  Music::SetSongVolume(song, SongVolume());
+}
+
+void PlaySoundAtLevel(uint32_t sound, uint32_t step) {
+  Music::PlaySound(sound, false);
+  Music::SetSoundVolume(sound, SoundVolume(step));
+}
 
 }  // namespace RozoRuzavaZed

@@ -1,5 +1,6 @@
 // The game's shared state: the board, the cube, colours, clock readings, the settings, the
-// highscore tables and the asset handles. Only the game thread touches any of it.
+// highscore tables and the asset handles, with songs and sounds played at the player's levels.
+// Only the game thread touches any of it.
 #pragma once
 
 #include <array>
@@ -150,11 +151,21 @@ extern Arr<uint32_t, 1, 3> gMID;  // title, game, game over
 extern Arr<uint32_t, 1, 3> gWAV;  // line made, countdown second, countdown go
 extern uint32_t gMP3;             // time up
 
-// Songs are started, stopped and paused only while music is on (level 1 is off).
+// Songs are started, stopped and paused only while music is on (level 1 is off); the line
+// sound plays only while sound is on.
 inline bool MusicOn() { return gMusicCheck > 1; }
+inline bool SoundOn() { return gSoundCheck > 1; }
 
-// Volumes on the audio scale 0..255 for the current levels.
-constexpr uint32_t SongVolume(int32_t musicCheck) { return static_cast<uint32_t>((musicCheck - 1) * 20); }
-constexpr uint32_t SoundVolume(int32_t soundCheck) { return static_cast<uint32_t>((soundCheck - 1) * 85); }
+// Volumes on the audio scale 0..255 at the player's levels: a song gets 20 a level above off,
+// a sound 85, and the time-up tick only 15.
+constexpr uint32_t kSongVolumeStep = 20;
+constexpr uint32_t kSoundVolumeStep = 85;
+constexpr uint32_t kTickVolumeStep = 15;
+inline uint32_t SongVolume() { return static_cast<uint32_t>(gMusicCheck - 1) * kSongVolumeStep; }
+inline uint32_t SoundVolume(uint32_t step) { return static_cast<uint32_t>(gSoundCheck - 1) * step; }
+
+// Starts a song, or plays a sound once, at the player's level.
+void PlaySongAtLevel(uint32_t song, bool repeat);
+void PlaySoundAtLevel(uint32_t sound, uint32_t step = kSoundVolumeStep);
 
 }  // namespace RozoRuzavaZed

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Dovorud/Dovorud.h"
-#include "Music/Music.h"
 #include "RozoRuzavaZed/rules/Blocks.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Diagnostics.h"
@@ -106,9 +105,8 @@ void FindAndUnlockLines() {
   } else {
     ReportInvalidCase("FindAndUnlockLines", lines);
   }
-  if (gSoundCheck > 1) {
-    Music::PlaySound(gWAV[1], false);
-    Music::SetSoundVolume(gWAV[1], SoundVolume(gSoundCheck));
+  if (SoundOn()) {
+    PlaySoundAtLevel(gWAV[1]);
   }
   gLines += lines;
   ClearGameFldUnlocked();

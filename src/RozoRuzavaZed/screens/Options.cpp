@@ -62,7 +62,7 @@ void LoopOptions() {
     ClickArrow(change_option, 2, gMusicCheck, gBMP_status, kValueX, ValueY(2));
     ClickArrow(change_option, 4, gSoundCheck, gBMP_status, kValueX, ValueY(3));
     // The title song may be playing behind this screen; the level is heard at once.
-    Music::SetSongVolume(gMID[1], SongVolume(gMusicCheck));
+    Music::SetSongVolume(gMID[1], SongVolume());
     Dovorud::Wait(kPassMs);
   }
   Dovorud::Wait(kLeaveMs);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Dovorud/Dovorud.h"
-#include "Music/Music.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
@@ -48,8 +47,7 @@ bool TimerShown(int32_t timer) {
 
 void TickIfDue(int32_t timer) {
   if ((timer <= 1000 && FloorMod(timer, 100) == 0) || (timer <= 500 && FloorMod(timer, 25) == 0)) {
-    Music::PlaySound(gMP3, false);
-    Music::SetSoundVolume(gMP3, static_cast<uint32_t>((gSoundCheck - 1) * 15));
+    PlaySoundAtLevel(gMP3, kTickVolumeStep);
   }
 }
 

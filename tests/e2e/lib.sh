@@ -2,6 +2,8 @@
 # display, driven with xdotool the way a player drives it. Source this file; the test script is
 # called as `bash test_x.sh <path-to-zandoplex> <build-dir>`.
 #
+#   e2e_settings [MODE [SOUND [MUSIC]]]  write "settings" (by default the game's defaults)
+#   e2e_prepare_data     a new player's data folder: default settings, an empty table
 #   e2e_start            data folder, display and game up; the window found
 #   e2e_click X Y        press and release the left button at window pixel (X, Y)
 #   e2e_move X Y         move the pointer to window pixel (X, Y)
@@ -51,9 +53,16 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# The data folder a new player gets from ./play: default settings and an empty table.
+# Writes "settings" as the game writes it: MODE SOUND MUSIC, by default the game's own defaults
+# (marathon, medium sound, medium music).
+e2e_settings() {
+  printf '%2d Game Mode\r\n%2d Sound Volume\r\n%2d Music Volume\r\n' "${1:-1}" "${2:-3}" "${3:-3}" \
+    >"$E2E_DATA/settings"
+}
+
+# The data folder a new player gets: default settings and an empty table.
 e2e_prepare_data() {
-  printf ' 1 Game Mode\r\n 3 Sound Volume\r\n 3 Music Volume\r\n' >"$E2E_DATA/settings"
+  e2e_settings
   printf '0\r\n' >"$E2E_DATA/highscores"
   ln -s "$E2E_BUILD/bitmaps" "$E2E_DATA/bitmaps"
   ln -s "$E2E_BUILD/sound" "$E2E_DATA/sound"

@@ -4,7 +4,7 @@ source "$(dirname "$0")/lib.sh"
 
 # Sprint, so that ESC leads straight back to the title.
 e2e_prepare_data
-printf ' 3 Game Mode\r\n 3 Sound Volume\r\n 3 Music Volume\r\n' >"$E2E_DATA/settings"
+e2e_settings 3
 
 # Centres of board squares (row, column) on screen, and of the title buttons.
 SQ44="288 502"

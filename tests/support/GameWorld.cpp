@@ -1,7 +1,6 @@
 #include "support/GameWorld.h"
 
 #include <filesystem>
-#include <sstream>
 
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Platform.h"
@@ -9,20 +8,8 @@
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 
-namespace {
-
-std::string SettingsText(const WorldSettings& settings) {
-  std::ostringstream text;
-  text << ' ' << settings.mode << " Game Mode\r\n"
-       << ' ' << settings.sound << " Sound Volume\r\n"
-       << ' ' << settings.music << " Music Volume\r\n";
-  return text.str();
-}
-
-}  // namespace
-
 GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside) {
-  folder.Write("settings", SettingsText(settings));
+  folder.Write("settings", RozoRuzavaZed::SettingsText(settings.mode, settings.sound, settings.music));
   folder.Write("highscores", "0\r\n");
   const std::filesystem::path build = ZANDOPLEX_BUILD_DIR;
   std::filesystem::create_directory_symlink(build / "bitmaps", folder.Path() / "bitmaps");

@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/Settings.h"
 #include "support/FakeAudio.h"
 #include "support/TempFolder.h"
 #include "support/VirtualPlatform.h"
 
+// The game's own defaults unless told otherwise.
 struct WorldSettings {
-  int32_t mode = 1;   // marathon
-  int32_t sound = 3;  // medium
-  int32_t music = 3;  // medium
+  int32_t mode = RozoRuzavaZed::kDefaultGameMode;
+  int32_t sound = RozoRuzavaZed::kDefaultLevel;
+  int32_t music = RozoRuzavaZed::kDefaultLevel;
 };
 
 // The buffer's pixels of a w x h block with its top-left corner at (x, y), row by row.

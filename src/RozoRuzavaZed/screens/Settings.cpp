@@ -39,12 +39,14 @@ void RdSettings() {
   gMusicCheck = ReadSettingLine(in, kDefaultLevel);
 }
 
-void WrSettings() {
+void WrSettings() { RewriteStoredFile(kSettingsFile, SettingsText(gGameMode, gSoundCheck, gMusicCheck)); }
+
+std::string SettingsText(int32_t gameMode, int32_t soundCheck, int32_t musicCheck) {
   std::string text;
-  AppendSettingLine(text, gGameMode, "Game Mode");
-  AppendSettingLine(text, gSoundCheck, "Sound Volume");
-  AppendSettingLine(text, gMusicCheck, "Music Volume");
-  RewriteStoredFile(kSettingsFile, text);
+  AppendSettingLine(text, gameMode, "Game Mode");
+  AppendSettingLine(text, soundCheck, "Sound Volume");
+  AppendSettingLine(text, musicCheck, "Music Volume");
+  return text;
 }
 
 }  // namespace RozoRuzavaZed

@@ -4,6 +4,8 @@
 #include "Dovorud/SdlPlatform.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +64,20 @@ FrameBox Whole(const Screen& screen) {
   return {0, 0, static_cast<uint32_t>(screen.width) - 1, static_cast<uint32_t>(screen.height) - 1};
 }
 
+// SDL wakes its waiting event loop with a message to the window, sent over a second
+// connection to the X server. When the window goes as such a message is on its way, the
+// server answers it with BadWindow, which SDL reads only as it quits video, after it has put
+// back Xlib's default handler: that would end a game whose window was just closed with
+// status 1. A message to a window that is gone is harmless and passed over; any other error
+// goes on to the handler that was there before.
+std::once_flag handlerInstalled;
+XErrorHandler xlibHandler = nullptr;
+
+int PassOverLateWakeUps(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return xlibHandler(display, error);
+}
+
 void Close(Screen& screen) {
   if (screen.window != nullptr) SDL_DestroyWindow(screen.window);
   screen = {};
@@ -107,6 +123,7 @@ struct SdlPlatform::WindowThread {
     // Ctrl+C and SIGTERM end the game at once, as they end any terminal program; SDL would turn
     // them into a quit event that a sleeping event loop never sees.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::call_once(handlerInstalled, [] { xlibHandler = XSetErrorHandler(PassOverLateWakeUps); });
     const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const uint32_t wake = videoUp ? SDL_RegisterEvents(1) : static_cast<uint32_t>(-1);
     const bool opened = wake != static_cast<uint32_t>(-1) && Open(screen, title, width, height);

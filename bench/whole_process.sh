@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process figures of the real game in a real window under Xvfb: the share of one core
 # and the peak resident memory on the idle title screen, and while a held arrow key rolls the
-# cube back and forth.  Usage: bench/whole_process.sh [build-dir]   (default: build)
+# cube back and forth.  Usage: bench/whole_process.sh [build-dir]   (default: build-check, whose
+# plain build also has the end-to-end helpers this drives the game with)
 repo=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath "${1:-$repo/build}")
+build=$(realpath "${1:-$repo/build-check}")
 set -- "$build/zandoplex" "$build"
 source "$repo/tests/e2e/lib.sh"
 
@@ -24,14 +25,14 @@ measure() {
 }
 
 e2e_start
-sleep 2
+sleep 2  # past the start-up, so the figure is the idle screen alone
 title=$(measure 10)
-e2e_click 350 290
-sleep 4
+e2e_play
+e2e_countdown_over
 # Back and forth along the row, so the cube never stops at the board's edge.
 (for _ in 1 2 3 4 5; do
-  e2e_keydown Right; sleep 0.9; e2e_keyup Right
-  e2e_keydown Left; sleep 0.9; e2e_keyup Left
+  xdotool keydown Right; sleep 0.9; xdotool keyup Right
+  xdotool keydown Left; sleep 0.9; xdotool keyup Left
 done) &
 roller=$!
 rolling=$(measure 9)

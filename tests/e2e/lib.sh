@@ -2,21 +2,36 @@
 # display, driven with xdotool the way a player drives it. Source this file; the test script is
 # called as `bash test_x.sh <path-to-zandoplex> <build-dir>`.
 #
+# Nothing here sleeps for a fixed time. The game polls held keys and the held mouse button, so
+# a key or the button stays held until the window shows that the game has taken it; every
+# other wait polls the window, the game or a file until what it needs is there, and fails the
+# test after $E2E_TIMEOUT seconds.
+#
 #   e2e_settings [MODE [SOUND [MUSIC]]]  write "settings" (by default the game's defaults)
 #   e2e_prepare_data     a new player's data folder: default settings, an empty table
-#   e2e_start            data folder, display and game up; the window found
-#   e2e_click X Y        press and release the left button at window pixel (X, Y)
-#   e2e_move X Y         move the pointer to window pixel (X, Y)
-#   e2e_key KEY...       tap keys (xdotool names: Right, Escape, p, Return, BackSpace, a ...)
-#   e2e_keydown KEY / e2e_keyup KEY
-#   e2e_type TEXT        tap each letter of TEXT
-#   e2e_shot FILE.png    screenshot of the window
+#   e2e_start            display and game up, the title screen shown
 #   e2e_pixel X Y        the window pixel as RRGGBB
-#   e2e_wait_pixel X Y RRGGBB SECONDS   wait until the pixel shows that colour
-#   e2e_wait_exit SECONDS               wait for the game to end; its exit status (or
-#                                       "timeout") lands in $E2E_STATUS
+#   e2e_sum W H X Y      a checksum of the W x H block at (X, Y): equal sums, equal pixels
+#   e2e_until WHAT TEST...   wait until the command TEST... succeeds; WHAT says what for
+#   e2e_press KEY WHAT TEST...   hold KEY (an xdotool name: Right, Escape, p, Return, a ...)
+#                                until TEST... succeeds
+#   e2e_click X Y WHAT TEST...   move the pointer to window pixel (X, Y) and hold the left
+#                                button until TEST... succeeds
+#   e2e_drag X0 Y0 X Y WHAT TEST...  press the left button at (X0, Y0), bring the pointer to
+#                                    (X, Y) and hold the button there until TEST... succeeds
+#   e2e_move X Y         move the pointer to window pixel (X, Y)
+#   e2e_play             click PLAY on the title screen; returns while the countdown shows
+#   e2e_countdown_over   wait until the countdown has made way for the board
+#   e2e_shot FILE.png    screenshot of the window
+#   e2e_wait_exit        wait for the game to end; its exit status (or "timeout") lands in
+#                        $E2E_STATUS
 #   e2e_close_window     close the window as its close box does
 #   e2e_fail MESSAGE     fail the test
+# Tests for e2e_until, e2e_press and e2e_click:
+#   e2e_shows X Y RRGGBB / e2e_shows_not X Y RRGGBB   the pixel has (not) that colour
+#   e2e_changed W H X Y SUM                           the block's checksum is no longer SUM
+#   e2e_same W H X Y SUM                              the block's checksum is SUM
+#   e2e_game_ended                                    the game's process has ended
 #
 # $E2E_DATA is the game's working folder, $E2E_SHOTS a folder for screenshots (kept in the
 # build folder so they can be looked at after the run).
@@ -28,15 +43,21 @@ E2E_BUILD=$(realpath "$2")
 E2E_NAME=$(basename "$0" .sh)
 E2E_DATA=$(mktemp -d "${TMPDIR:-/tmp}/zandoplex-e2e.XXXXXX")
 E2E_SHOTS="$E2E_BUILD/e2e-shots/$E2E_NAME"
+E2E_X11_WINDOW=${E2E_X11_WINDOW:-$E2E_BUILD/tests/x11_window}
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}
+E2E_POLL=0.02
 E2E_XVFB_PID=
 E2E_GAME_PID=
 E2E_WID=
 E2E_STATUS=
 mkdir -p "$E2E_SHOTS"
 
+# The empty square's grey, which also fills the board's panel.
+E2E_EMPTY=2D2D2D
+
 e2e_fail() {
   echo "FAIL ($E2E_NAME): $*" >&2
-  if [ -n "$E2E_WID" ]; then e2e_shot "$E2E_SHOTS/failure.png" || true; fi
+  if [ -n "$E2E_GAME_PID" ] && ! e2e_game_ended; then e2e_shot "$E2E_SHOTS/failure.png" || true; fi
   exit 1
 }
 
@@ -71,7 +92,8 @@ e2e_prepare_data() {
 e2e_start_display() {
   local fifo="$E2E_DATA/.displayfd"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x800x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # A black root window: a game window shows black until the game first draws into it.
+  Xvfb -displayfd 3 -screen 0 1024x800x24 -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
   local number
   read -r -t 20 number <"$fifo" || e2e_fail "Xvfb did not start"
@@ -79,78 +101,92 @@ e2e_start_display() {
   export DISPLAY=":$number"
 }
 
+e2e_pixel() { "$E2E_X11_WINDOW" pixel "$E2E_WID" "$1" "$2"; }
+e2e_sum() { "$E2E_X11_WINDOW" sum "$E2E_WID" "$3" "$4" "$1" "$2"; }
+
+e2e_shows() { [ "$(e2e_pixel "$1" "$2")" = "$3" ]; }
+e2e_shows_not() {
+  local pixel
+  pixel=$(e2e_pixel "$1" "$2") && [ "$pixel" != "$3" ]
+}
+e2e_same() { [ "$(e2e_sum "$1" "$2" "$3" "$4")" = "$5" ]; }
+e2e_changed() {
+  local sum
+  sum=$(e2e_sum "$1" "$2" "$3" "$4") && [ "$sum" != "$5" ]
+}
+
+e2e_until() {
+  local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "waited ${E2E_TIMEOUT}s in vain for $what ($*)"
+    sleep "$E2E_POLL"
+  done
+}
+
 e2e_start() {
   [ -e "$E2E_DATA/settings" ] || e2e_prepare_data
   e2e_start_display
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-  (cd "$E2E_DATA" && exec "$E2E_BIN") >"$E2E_SHOTS/console.txt" 2>&1 &
+  # The tests click much faster than a player. A second press at the same place within the
+  # double-click time is a double click, which the game does not take as a press; with a
+  # double-click time of 0 no two of the tests' clicks join.
+  (cd "$E2E_DATA" && SDL_MOUSE_DOUBLE_CLICK_TIME=0 exec "$E2E_BIN") >"$E2E_SHOTS/console.txt" 2>&1 &
   E2E_GAME_PID=$!
   E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZANDoPLEX$' | head -n 1)
   [ -n "$E2E_WID" ] || e2e_fail "the game window did not appear"
   timeout 5 xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus "$E2E_WID"
-  sleep 0.5
+  # The title screen is up once the PLAY button is drawn on the fresh, black window.
+  e2e_until "the title screen" e2e_shows_not 350 290 000000
 }
 
-e2e_move() {
-  xdotool mousemove --window "$E2E_WID" "$1" "$2"
-  sleep 0.1
+e2e_move() { xdotool mousemove --window "$E2E_WID" "$1" "$2"; }
+
+e2e_press() {
+  local key=$1
+  shift
+  xdotool keydown "$key"
+  e2e_until "$@"
+  xdotool keyup "$key"
 }
 
 e2e_click() {
+  e2e_drag "$1" "$2" "$@"
+}
+
+e2e_drag() {
   e2e_move "$1" "$2"
   xdotool mousedown 1
-  sleep 0.15
+  e2e_move "$3" "$4"
+  shift 4
+  e2e_until "$@"
   xdotool mouseup 1
-  sleep 0.2
 }
 
-e2e_key() {
-  local key
-  for key in "$@"; do
-    xdotool key --delay 80 "$key"
-  done
-  sleep 0.1
+# PLAY holds until the play screen replaces the title's top; the countdown comes soon after
+# over the empty board, whose panel is the empty grey where the countdown stands.
+e2e_play() {
+  local title
+  title=$(e2e_sum 700 150 0 0)
+  e2e_click 350 290 "the play screen" e2e_changed 700 150 0 0 "$title"
+  e2e_until "the countdown" e2e_shows_not 350 390 "$E2E_EMPTY"
 }
 
-e2e_keydown() { xdotool keydown "$1"; }
-e2e_keyup() { xdotool keyup "$1"; }
+e2e_countdown_over() { e2e_until "the end of the countdown" e2e_shows 350 390 "$E2E_EMPTY"; }
 
-# Name entry reads held keys and takes a letter every 200 ms: hold each one long enough.
-e2e_type() {
-  local text=$1 i
-  for ((i = 0; i < ${#text}; i++)); do
-    xdotool keydown "${text:i:1}"
-    sleep 0.12
-    xdotool keyup "${text:i:1}"
-    sleep 0.25
-  done
-}
-
+# import waits for the player to pick a window when the one asked for is gone: never long.
 e2e_shot() {
-  import -window "$E2E_WID" "$1"
+  timeout 10 import -window "$E2E_WID" "$1"
 }
 
-e2e_pixel() {
-  local shot="$E2E_DATA/.pixel.png"
-  import -window "$E2E_WID" "$shot"
-  convert "$shot" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
-}
-
-e2e_wait_pixel() {
-  local deadline=$((SECONDS + $4))
-  while [ "$SECONDS" -le "$deadline" ]; do
-    [ "$(e2e_pixel "$1" "$2")" = "$3" ] && return 0
-    sleep 0.2
-  done
-  e2e_fail "pixel ($1, $2) never became $3 (is $(e2e_pixel "$1" "$2"))"
-}
+e2e_game_ended() { ! kill -0 "$E2E_GAME_PID" 2>/dev/null; }
 
 e2e_wait_exit() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$((SECONDS + E2E_TIMEOUT))
   E2E_STATUS=timeout
-  while kill -0 "$E2E_GAME_PID" 2>/dev/null; do
-    [ "$SECONDS" -le "$deadline" ] || return 0
-    sleep 0.1
+  until e2e_game_ended; do
+    [ "$SECONDS" -lt "$deadline" ] || return 0
+    sleep "$E2E_POLL"
   done
   E2E_STATUS=0
   wait "$E2E_GAME_PID" || E2E_STATUS=$?
@@ -159,5 +195,5 @@ e2e_wait_exit() {
 
 # Closes the window as the close box does.
 e2e_close_window() {
-  "${E2E_CLOSE_WINDOW:?set by CTest}" "$E2E_WID"
+  "$E2E_X11_WINDOW" close "$E2E_WID"
 }

@@ -2,7 +2,16 @@
 # typed with the keyboard, the name in "highscores"; then the highscore screen and its tables.
 # First, the game without the file.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/screens_lib.sh"
+
+# Blocks of the screen, W H X Y: the announcement box over the board, the name typed in it; on
+# the highscore screen the left of the table (where the title screen has no button), the
+# picture of the table's game mode and the arrows' pictures.
+BOX="310 100 200 410"
+NAME="260 25 225 462"
+TABLE="150 300 60 310"
+MODE="250 60 235 223"
+LEFT="26 32 195 238"
+RIGHT="26 32 495 238"
 
 # Without its "highscores" the game stops before any window, naming the file.
 e2e_prepare_data
@@ -15,47 +24,69 @@ grep -q "Can't create window." "$E2E_SHOTS/missing.txt" && e2e_fail "the game tr
 [ ! -e "$E2E_DATA/highscores" ] || e2e_fail "a highscores file was created"
 printf '0\r\n' >"$E2E_DATA/highscores"
 
+# Name entry takes a held key, then waits a moment before it takes one again: each key is held
+# until the name on screen changes.
+type_keys() {
+  local key before
+  for key in "$@"; do
+    before=$(e2e_sum $NAME)
+    e2e_press "$key" "the name after $key" e2e_changed $NAME "$before"
+  done
+}
+
+# Steps the table with the arrow whose picture is ARROW, at X. The screen shows the next table
+# only just before it reads the button again, too late to let go in time; but the arrow's hover
+# look is drawn in the very pass that takes a press held as the pointer comes in. So the press
+# starts below the arrow and is let go once the arrow shows its hover look.
+step() {
+  local arrow=$1 x=$2 table normal
+  table=$(e2e_sum $MODE)
+  normal=$(e2e_sum $arrow)
+  e2e_drag "$x" 300 "$x" 259 "the hover look of the arrow at x $x" e2e_changed $arrow "$normal"
+  e2e_move "$x" 300
+  e2e_until "another table after the arrow at x $x" e2e_changed $MODE "$table"
+  e2e_until "the arrow at x $x as it was" e2e_same $arrow "$normal"
+}
+
 e2e_start
-e2e_click 350 290  # play
-sleep 4            # countdown
-hold_key Escape
-sleep 0.8
+e2e_play
+e2e_countdown_over
+board=$(e2e_sum $BOX)
+e2e_press Escape "the announcement" e2e_changed $BOX "$board"
 e2e_shot "$E2E_SHOTS/new-record.png"
-sleep 2
+announcement=$(e2e_sum $BOX)
+e2e_until "the name entry" e2e_changed $BOX "$announcement"
 e2e_shot "$E2E_SHOTS/enter-name.png"
-e2e_type ZAXB
-hold_key BackSpace 0.12
-sleep 0.3
-e2e_type Q
+table=$(cat "$E2E_DATA/highscores")
+type_keys z a x b BackSpace q
 e2e_shot "$E2E_SHOTS/name-typed.png"
-hold_key Return 0.12
-sleep 0.8
+table_changed() { [ "$(cat "$E2E_DATA/highscores")" != "$table" ]; }
+e2e_press Return "the table written" table_changed
 line=$(sed -n 2p "$E2E_DATA/highscores" | tr -d '\r')
 [ "$line" = "     0 ZAXQ" ] || e2e_fail "first marathon entry is '$line'"
 [ "$(wc -l <"$E2E_DATA/highscores")" = 31 ] || e2e_fail "highscores has not 31 lines"
 
-e2e_click 350 530  # highscores
-sleep 0.5
+title=$(e2e_sum $TABLE)
+e2e_click 350 530 "the highscore screen" e2e_changed $TABLE "$title"  # highscores
 e2e_shot "$E2E_SHOTS/highscores-marathon.png"
-marathon=$(region_sum 250 60 235 223)
-single_click 508 259  # right arrow: rush
+marathon=$(e2e_sum $MODE)
+step "$RIGHT" 508  # rush
 e2e_shot "$E2E_SHOTS/highscores-rush.png"
-rush=$(region_sum 250 60 235 223)
-single_click 508 259  # sprint
+rush=$(e2e_sum $MODE)
+step "$RIGHT" 508  # sprint
 e2e_shot "$E2E_SHOTS/highscores-sprint.png"
-sprint=$(region_sum 250 60 235 223)
-single_click 508 259  # round to marathon
-again=$(region_sum 250 60 235 223)
-[ "$marathon" != "$rush" ] && [ "$rush" != "$sprint" ] && [ "$sprint" != "$marathon" ] ||
+sprint=$(e2e_sum $MODE)
+step "$RIGHT" 508  # round to marathon
+[ "$sprint" != "$marathon" ] && [ "$sprint" != "$rush" ] ||
   e2e_fail "the three tables do not show three mode pictures"
-[ "$again" = "$marathon" ] || e2e_fail "the right arrow from sprint did not come back to marathon"
-single_click 208 259  # left arrow from marathon: sprint
-[ "$(region_sum 250 60 235 223)" = "$sprint" ] || e2e_fail "the left arrow from marathon did not go to sprint"
+e2e_same $MODE "$marathon" || e2e_fail "the right arrow from sprint did not come back to marathon"
+step "$LEFT" 208  # from marathon back to sprint
+e2e_same $MODE "$sprint" || e2e_fail "the left arrow from marathon did not go to sprint"
 
-e2e_click 350 680  # back
-sleep 0.3
-e2e_click 350 610  # quit
-e2e_wait_exit 10
+highscores=$(e2e_sum $TABLE)
+e2e_click 350 680 "the title screen" e2e_changed $TABLE "$highscores"  # back
+e2e_click 350 610 "the end of the game" e2e_game_ended  # quit
+e2e_wait_exit
 status=$E2E_STATUS
 [ "$status" = 0 ] || e2e_fail "quitting ended the game with status $status"
 echo "PASS: a placed marathon takes a typed name into highscores; the screen cycles its tables"

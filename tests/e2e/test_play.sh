@@ -13,16 +13,25 @@ SQ55="318 454"
 SQ56="366 454"
 PLAY="350 290"
 QUIT="350 610"
-EMPTY=2D2D2D
+# The board's panel: W H X Y.
+BOARD="660 490 20 240"
+# The timer's hundredths, W H X Y: they change every hundredth while the clock runs.
+HUNDREDTHS="44 36 159 189"
+# A roll has ended once the cube's edge is drawn at a corner of its new square that only the
+# end of that roll reaches: the front-right corner after a roll east, the back-left corner
+# after a roll north.
+EDGE=BBBBBB
+ON45="374 527"
+ON55="284 431"
+ON56="401 477"
 
-pixel_at() { e2e_pixel $1; }
-# The game reads keys as held, as a player holds them: a tenth of a second, shorter than a roll.
-press() {
-  e2e_keydown "$1"
-  sleep 0.1
-  e2e_keyup "$1"
+# Holds KEY until a roll shows on the board, and waits until it has ended at CORNER.
+roll() {
+  local key=$1 corner=$2 board
+  board=$(e2e_sum $BOARD)
+  e2e_press "$key" "a roll by $key" e2e_changed $BOARD "$board"
+  e2e_until "the end of the roll by $key" e2e_shows $corner $EDGE
 }
-differs() { [ "$(pixel_at "$1")" != "$2" ]; }
 
 e2e_start
 e2e_move 20 740
@@ -31,61 +40,49 @@ title_play=$(e2e_pixel 350 300)
 
 # Hovering changes the button's picture.
 e2e_move $PLAY
-sleep 0.3
-[ "$(e2e_pixel 350 300)" != "$title_play" ] || e2e_fail "the play button shows no hover picture"
+e2e_until "the play button's hover picture" e2e_shows_not 350 300 "$title_play"
 
-e2e_click $PLAY
-sleep 1.2
+e2e_play
 e2e_shot "$E2E_SHOTS/countdown.png"
 # The game screen with the board: square (4, 5) is still empty during the countdown.
-[ "$(pixel_at "$SQ45")" = $EMPTY ] || e2e_fail "square (4, 5) is not empty after the start"
-countdown=$(e2e_pixel 350 390)
-sleep 2.3
+[ "$(e2e_pixel $SQ45)" = $E2E_EMPTY ] || e2e_fail "square (4, 5) is not empty after the start"
+e2e_countdown_over
 e2e_shot "$E2E_SHOTS/play.png"
-[ "$(e2e_pixel 350 390)" != "$countdown" ] || e2e_fail "the countdown picture stayed after the countdown"
-under_cube=$(pixel_at "$SQ44")
+under_cube=$(e2e_pixel $SQ44)
 
 # RIGHT rolls the cube onto (4, 5); UP rolls it on to (5, 5). Both squares keep a colour.
-press Right
-sleep 0.4
-press Up
-sleep 0.4
+roll Right "$ON45"
+roll Up "$ON55"
 e2e_shot "$E2E_SHOTS/rolled.png"
-differs "$SQ44" $EMPTY || e2e_fail "the start square lost its colour"
-differs "$SQ45" $EMPTY || e2e_fail "square (4, 5) took no colour"
-[ "$(pixel_at "$SQ44")" != "$under_cube" ] || e2e_fail "the cube did not leave the start square"
+e2e_shows_not $SQ44 $E2E_EMPTY || e2e_fail "the start square lost its colour"
+e2e_shows_not $SQ45 $E2E_EMPTY || e2e_fail "square (4, 5) took no colour"
+e2e_shows_not $SQ44 "$under_cube" || e2e_fail "the cube did not leave the start square"
 
 # A click right of the cube rolls it east onto (5, 6); (5, 5) keeps the colour it took.
-e2e_click $SQ56
-sleep 0.4
+board=$(e2e_sum $BOARD)
+e2e_click $SQ56 "a roll by the click" e2e_changed $BOARD "$board"
+e2e_until "the end of the roll by the click" e2e_shows $ON56 $EDGE
 e2e_move 20 740
-sleep 0.2
 e2e_shot "$E2E_SHOTS/clicked.png"
-differs "$SQ55" $EMPTY || e2e_fail "the click did not roll the cube off (5, 5)"
+e2e_shows_not $SQ55 $E2E_EMPTY || e2e_fail "the click did not roll the cube off (5, 5)"
 
-# P pauses: the pause picture covers the board; P again brings the board back.
+# P pauses: the pause picture covers the board and the timer stands still; P again brings the
+# board back.
 before_pause=$(e2e_pixel 333 440)
-press p
-sleep 0.6
+e2e_press p "the pause picture" e2e_shows_not 333 440 "$before_pause"
+timer_paused=$(e2e_sum $HUNDREDTHS)
 e2e_shot "$E2E_SHOTS/paused.png"
-[ "$(e2e_pixel 333 440)" != "$before_pause" ] || e2e_fail "no pause picture"
-timer_paused=$(e2e_pixel 190 205)
-sleep 1
-[ "$(e2e_pixel 190 205)" = "$timer_paused" ] || e2e_fail "the timer ran during the pause"
-press p
-sleep 0.6
+e2e_same $HUNDREDTHS "$timer_paused" || e2e_fail "the timer ran during the pause"
+e2e_press p "the board after the pause" e2e_shows 333 440 "$before_pause"
 e2e_shot "$E2E_SHOTS/resumed.png"
-[ "$(e2e_pixel 333 440)" = "$before_pause" ] || e2e_fail "the board did not come back after the pause"
 
 # ESC leaves the sprint for the title screen.
-press Escape
-sleep 1
+e2e_press Escape "the title screen" e2e_shows 350 300 "$title_play"
 e2e_shot "$E2E_SHOTS/back_to_title.png"
-[ "$(e2e_pixel 350 300)" = "$title_play" ] || e2e_fail "ESC did not lead back to the title"
 
-e2e_click $QUIT
+e2e_click $QUIT "the end of the game" e2e_game_ended
 # Waited for in this shell: a command substitution cannot collect the status of the game.
-e2e_wait_exit 10
+e2e_wait_exit
 status=$E2E_STATUS
 [ "$status" = 0 ] || e2e_fail "QUIT ended the game with status $status"
 echo "PASS: title, countdown, rolls by key and click, pause, ESC, quit"

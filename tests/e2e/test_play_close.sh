@@ -2,16 +2,14 @@
 source "$(dirname "$0")/lib.sh"
 
 e2e_start
-e2e_click 350 290
-sleep 4
-e2e_keydown p
-sleep 0.1
-e2e_keyup p
-sleep 0.5
+e2e_play
+e2e_countdown_over
+before_pause=$(e2e_pixel 333 440)
+e2e_press p "the pause picture" e2e_shows_not 333 440 "$before_pause"
 e2e_shot "$E2E_SHOTS/paused.png"
 e2e_close_window
 # Waited for in this shell: a command substitution cannot collect the status of the game.
-e2e_wait_exit 10
+e2e_wait_exit
 status=$E2E_STATUS
 [ "$status" = 0 ] || e2e_fail "closing the window during a pause ended the game with status $status"
 echo "PASS: closing the window during a pause ends the game with status 0"

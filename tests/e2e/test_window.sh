@@ -16,7 +16,7 @@ geometry=$(xdotool getwindowgeometry "$E2E_WID" | sed -n 's/ *Geometry: //p')
 e2e_shot "$E2E_SHOTS/title.png"
 
 e2e_close_window
-e2e_wait_exit 10
+e2e_wait_exit
 status=$E2E_STATUS
 [ "$status" = 0 ] || e2e_fail "closing the window ended the game with status $status"
 echo "PASS: window 700x750 'ZANDoPLEX', closes with status 0, no display fails cleanly"

@@ -1,0 +1,109 @@
+// What the end-to-end tests need of the X server that xdotool does not give, fast enough to
+// poll for: a pixel of a window, a checksum of a block of it, and closing it the way a window
+// manager's close box does (Xvfb runs no window manager).
+//
+//   x11_window pixel WINDOW X Y        the pixel as RRGGBB
+//   x11_window sum WINDOW X Y W H      a checksum of the W x H block at (X, Y); equal sums,
+//                                      equal pixels
+//   x11_window close WINDOW            a WM_DELETE_WINDOW client message
+//
+// Exits with status 1 when the window cannot be read (it is gone, or the block is not on it).
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// An unreadable window is an answer here, not a reason for Xlib to end the program.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+uint32_t Channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  const int shift = std::countr_zero(mask);
+  return static_cast<uint32_t>(((pixel & mask) >> shift) * 255 / (mask >> shift));
+}
+
+uint32_t Rgb(const XImage* image, unsigned long pixel) {
+  return Channel(pixel, image->red_mask) << 16 | Channel(pixel, image->green_mask) << 8 |
+         Channel(pixel, image->blue_mask);
+}
+
+XImage* Grab(Display* display, Window window, int x, int y, unsigned w, unsigned h) {
+  XImage* image = XGetImage(display, window, x, y, w, h, AllPlanes, ZPixmap);
+  XSync(display, False);
+  return image;
+}
+
+int Close(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XSync(display, False);
+  return 0;
+}
+
+int Pixel(Display* display, Window window, int x, int y) {
+  XImage* image = Grab(display, window, x, y, 1, 1);
+  if (image == nullptr) return 1;
+  std::printf("%06X\n", Rgb(image, XGetPixel(image, 0, 0)));
+  XDestroyImage(image);
+  return 0;
+}
+
+// FNV-1a over the pixels' colours, row by row.
+int Sum(Display* display, Window window, int x, int y, unsigned w, unsigned h) {
+  XImage* image = Grab(display, window, x, y, w, h);
+  if (image == nullptr) return 1;
+  uint64_t sum = 14695981039346656037ull;
+  for (unsigned row = 0; row < h; ++row) {
+    for (unsigned column = 0; column < w; ++column) {
+      sum = (sum ^ Rgb(image, XGetPixel(image, static_cast<int>(column), static_cast<int>(row)))) * 1099511628211ull;
+    }
+  }
+  std::printf("%016llX\n", static_cast<unsigned long long>(sum));
+  XDestroyImage(image);
+  return 0;
+}
+
+int Usage(const char* program) {
+  std::fprintf(stderr, "usage: %s pixel WINDOW X Y | sum WINDOW X Y W H | close WINDOW\n", program);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return Usage(argv[0]);
+  const char* command = argv[1];
+  const auto arg = [argv](int k) { return std::strtol(argv[k], nullptr, 0); };
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "no display\n");
+    return 1;
+  }
+  XSetErrorHandler(IgnoreError);
+  const Window window = std::strtoul(argv[2], nullptr, 0);
+  int status = 2;
+  if (std::strcmp(command, "close") == 0 && argc == 3) {
+    status = Close(display, window);
+  } else if (std::strcmp(command, "pixel") == 0 && argc == 5) {
+    status = Pixel(display, window, static_cast<int>(arg(3)), static_cast<int>(arg(4)));
+  } else if (std::strcmp(command, "sum") == 0 && argc == 7) {
+    status = Sum(display, window, static_cast<int>(arg(3)), static_cast<int>(arg(4)), static_cast<unsigned>(arg(5)),
+                 static_cast<unsigned>(arg(6)));
+  } else {
+    status = Usage(argv[0]);
+  }
+  XCloseDisplay(display);
+  return status;
+}

@@ -13,9 +13,12 @@ enum WinState : uint8_t { STATE_DEAD = 0, STATE_ACTIVE = 1, STATE_ERROR = 2 };
 
 // Virtual-key codes the game polls; letters A..Z are their capital character codes 65..90.
 constexpr uint32_t VK_BACK = 8;
+constexpr uint32_t VK_TAB = 9;
 constexpr uint32_t VK_RETURN = 13;
+constexpr uint32_t VK_SHIFT = 16;
 constexpr uint32_t VK_PAUSE = 19;
 constexpr uint32_t VK_ESCAPE = 27;
+constexpr uint32_t VK_SPACE = 32;
 constexpr uint32_t VK_LEFT = 37;
 constexpr uint32_t VK_UP = 38;
 constexpr uint32_t VK_RIGHT = 39;
@@ -33,11 +36,18 @@ WinState State();
 bool KeyDown(uint32_t k);
 void FlushKeys();
 void MousePos(int32_t& x, int32_t& y);
+// True once after the player moved the pointer in the window; the call takes the news. A window
+// that opens or a pointer that comes in from outside moves nothing.
+bool MouseMoved();
 bool MouseLeft();
 // Key presses wait in a small queue, oldest first; when it is full the oldest press gives way.
+// A key's auto-repeats leave the queue when the key is let go, and a key held through
+// FlushKeys queues no repeats until it is let go.
 constexpr uint32_t KEY_QUEUE_CAPACITY = 32;
 // Takes the oldest queued key press; false when none is waiting.
 bool ReadKey(uint32_t& k);
+// True once after the window lost the input focus or was minimised; the call takes the news.
+bool FocusLost();
 
 // Drawing into the off-screen buffer. Colours are 0x00BBGGRR.
 void SetBuffering(bool state);

@@ -1,5 +1,5 @@
-// Held keys, the key-press queue and the mouse, written by the window thread and polled by
-// the game thread.
+// Held keys, the key-press queue, the mouse, and the news of a moved pointer and a lost focus,
+// written by the window thread and polled by the game thread.
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -12,37 +12,103 @@ namespace {
 
 constexpr uint32_t KEY_COUNT = 256;
 
+// Read without a lock: a key is held while the keyboard or any pad holds it.
 std::array<std::atomic<bool>, KEY_COUNT> held{};
 std::atomic<bool> left{false};
 std::atomic<bool> right{false};
+std::atomic<bool> focusLost{false};
+std::atomic<bool> mouseMoved{false};
 
-// Guards the mouse position (both halves change together) and the key queue.
+struct Press {
+  uint32_t key = 0;
+  bool repeat = false;  // the keyboard's auto-repeat of a key still held
+};
+
+// Guards who holds each key, the mouse position (both halves change together) and the queue.
 std::mutex guard;
+std::array<bool, KEY_COUNT> byKeyboard{};
+std::array<uint32_t, KEY_COUNT> byPads{};  // how many pads hold the key
+// Held when the queue was flushed: its repeats belong to a press already thrown away.
+std::array<bool, KEY_COUNT> flushedWhileHeld{};
 uint32_t mouseX = 0;
 uint32_t mouseY = 0;
-std::array<uint32_t, KEY_QUEUE_CAPACITY> queued{};
+bool pointerEntered = false;  // the next position is where the pointer came in
+std::array<Press, KEY_QUEUE_CAPACITY> queued{};
 uint32_t oldest = 0;
 uint32_t queuedCount = 0;
+
+// Caller holds guard.
+void Queue(const Press& press) {
+  if (queuedCount == KEY_QUEUE_CAPACITY) {
+    oldest = (oldest + 1) % KEY_QUEUE_CAPACITY;
+    --queuedCount;
+  }
+  queued[(oldest + queuedCount) % KEY_QUEUE_CAPACITY] = press;
+  ++queuedCount;
+}
+
+// A repeat stands for the key still being held; once it is let go, its waiting repeats would
+// only carry the key on past the player's intent. Caller holds guard.
+void DropRepeats(uint32_t k) {
+  uint32_t kept = 0;
+  for (uint32_t n = 0; n < queuedCount; ++n) {
+    const Press press = queued[(oldest + n) % KEY_QUEUE_CAPACITY];
+    if (press.key == k && press.repeat) continue;
+    queued[(oldest + kept) % KEY_QUEUE_CAPACITY] = press;
+    ++kept;
+  }
+  queuedCount = kept;
+}
+
+// Caller holds guard.
+void Publish(uint32_t k) {
+  const bool now = byKeyboard[k] || byPads[k] > 0;
+  held[k].store(now);
+  if (now) return;
+  DropRepeats(k);
+  flushedWhileHeld[k] = false;
+}
 
 }  // namespace
 
 void InputKey(uint32_t virtualKey, bool down) {
   const uint32_t k = virtualKey % KEY_COUNT;
-  held[k].store(down);
-  if (!down) return;
   const std::lock_guard lock(guard);
-  if (queuedCount == KEY_QUEUE_CAPACITY) {
-    oldest = (oldest + 1) % KEY_QUEUE_CAPACITY;
-    --queuedCount;
+  if (down) {
+    const bool repeat = byKeyboard[k];
+    byKeyboard[k] = true;
+    if (!repeat || !flushedWhileHeld[k]) Queue({k, repeat});
+  } else {
+    byKeyboard[k] = false;
   }
-  queued[(oldest + queuedCount) % KEY_QUEUE_CAPACITY] = k;
-  ++queuedCount;
+  Publish(k);
+}
+
+void InputPadKey(uint32_t virtualKey, bool down) {
+  const uint32_t k = virtualKey % KEY_COUNT;
+  const std::lock_guard lock(guard);
+  if (down) {
+    ++byPads[k];
+    Queue({k, false});
+  } else if (byPads[k] > 0) {
+    --byPads[k];
+  }
+  Publish(k);
 }
 
 void InputMouseMove(uint32_t x16, uint32_t y16) {
   const std::lock_guard lock(guard);
-  mouseX = x16 & 0xFFFF;
-  mouseY = y16 & 0xFFFF;
+  const uint32_t x = x16 & 0xFFFF;
+  const uint32_t y = y16 & 0xFFFF;
+  if (!pointerEntered && (x != mouseX || y != mouseY)) mouseMoved.store(true);
+  pointerEntered = false;
+  mouseX = x;
+  mouseY = y;
+}
+
+void InputPointerEntered() {
+  const std::lock_guard lock(guard);
+  pointerEntered = true;
 }
 
 void InputLeftButton(bool down) { left.store(down); }
@@ -52,12 +118,14 @@ void InputRightButton(bool down) { right.store(down); }
 // The second press of a double click is no press of the left button: the game sees one click.
 void InputDoubleClick() {}
 
+void InputFocusLost() { focusLost.store(true); }
+
 bool KeyDown(uint32_t k) { return k < KEY_COUNT && held[k].load(); }
 
 bool ReadKey(uint32_t& k) {
   const std::lock_guard lock(guard);
   if (queuedCount == 0) return false;
-  k = queued[oldest];
+  k = queued[oldest].key;
   oldest = (oldest + 1) % KEY_QUEUE_CAPACITY;
   --queuedCount;
   return true;
@@ -67,7 +135,10 @@ void FlushKeys() {
   const std::lock_guard lock(guard);
   oldest = 0;
   queuedCount = 0;
+  for (uint32_t k = 0; k < KEY_COUNT; ++k) flushedWhileHeld[k] = byKeyboard[k];
 }
+
+bool FocusLost() { return focusLost.exchange(false); }
 
 void MousePos(int32_t& x, int32_t& y) {
   const std::lock_guard lock(guard);
@@ -75,18 +146,27 @@ void MousePos(int32_t& x, int32_t& y) {
   y = static_cast<int32_t>(mouseY);
 }
 
+bool MouseMoved() { return mouseMoved.exchange(false); }
+
 bool MouseLeft() { return left.load(); }
 
 bool Layer::MouseRight() { return right.load(); }
 
 void Layer::ClearInput() {
-  for (auto& key : held) key.store(false);
   left.store(false);
   right.store(false);
-  FlushKeys();
+  focusLost.store(false);
+  mouseMoved.store(false);
   const std::lock_guard lock(guard);
+  for (auto& key : held) key.store(false);
+  byKeyboard = {};
+  byPads = {};
+  flushedWhileHeld = {};
+  oldest = 0;
+  queuedCount = 0;
   mouseX = 0;
   mouseY = 0;
+  pointerEntered = false;
 }
 
 }  // namespace Dovorud

@@ -41,11 +41,18 @@ DateTime LocalNow();
 // Called by the platform as events arrive (on the window thread, for a real window).
 // Positions are the 16-bit unsigned values of the window system, so a point left of or above
 // the client area reads as 65535 and below.
+// A key-down of the keyboard while the key is already down is its auto-repeat.
 void InputKey(uint32_t virtualKey, bool down);
+// A game pad takes or lets go of a key. A key stays held while the keyboard or any pad holds it.
+void InputPadKey(uint32_t virtualKey, bool down);
 void InputMouseMove(uint32_t x16, uint32_t y16);
+// The pointer came into the window: the next position says where it is, not that it moved.
+void InputPointerEntered();
 void InputLeftButton(bool down);
 void InputRightButton(bool down);
 void InputDoubleClick();
+// The window lost the input focus or was minimised.
+void InputFocusLost();
 // The player closed the window: the layer frees it, and the game ends cleanly at its next wait.
 void InputWindowClosed();
 

@@ -75,6 +75,11 @@ bool TranslateEvent(const SDL_Event& event) {
       Button(event.button, event.type == SDL_MOUSEBUTTONDOWN);
       return true;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        InputFocusLost();
+      }
+      // SDL tells where the pointer came in with a mouse move of its own, just after.
+      if (event.window.event == SDL_WINDOWEVENT_ENTER) InputPointerEntered();
       if (event.window.event != SDL_WINDOWEVENT_CLOSE) return true;
       InputWindowClosed();
       return false;

@@ -39,9 +39,23 @@ TEST(KeyQueue, KeepsPressesInOrderAndRepeatsAddOneEach) {
   platform.Hold('Z');
   platform.Hold('Z');
   platform.Hold(Dovorud::VK_RETURN);
-  platform.Release('Z');
   EXPECT_EQ(DrainKeys(), (std::vector<uint32_t>{'Z', 'Z', Dovorud::VK_RETURN}));
   EXPECT_TRUE(DrainKeys().empty());
+}
+
+// A menu that reads the queue after the key is up must not go on stepping for it.
+TEST(KeyQueue, LettingGoDropsTheKeysWaitingRepeatsButNotItsPresses) {
+  VirtualPlatform platform;
+  platform.Hold(Dovorud::VK_RIGHT);
+  platform.Hold(Dovorud::VK_RIGHT);
+  platform.Hold(Dovorud::VK_DOWN);
+  platform.Hold(Dovorud::VK_RIGHT);
+  platform.Hold(Dovorud::VK_DOWN);
+  platform.Release(Dovorud::VK_RIGHT);
+  platform.Hold(Dovorud::VK_RIGHT);
+  platform.Release(Dovorud::VK_RIGHT);
+  EXPECT_EQ(DrainKeys(),
+            (std::vector<uint32_t>{Dovorud::VK_RIGHT, Dovorud::VK_DOWN, Dovorud::VK_DOWN, Dovorud::VK_RIGHT}));
 }
 
 TEST(KeyQueue, IsBoundedAndKeepsTheLatestPresses) {
@@ -65,6 +79,40 @@ TEST(KeyQueue, FlushEmptiesItButLeavesHeldKeysHeld) {
   EXPECT_TRUE(Dovorud::KeyDown('Q'));
   platform.Hold('R');
   EXPECT_EQ(DrainKeys(), std::vector<uint32_t>{'R'});
+}
+
+// The repeats of a key held through a flush belong to the press thrown away; a new press counts.
+TEST(KeyQueue, AKeyHeldThroughAFlushQueuesNoRepeatsUntilLetGo) {
+  VirtualPlatform platform;
+  platform.Hold(Dovorud::VK_RETURN);
+  Dovorud::FlushKeys();
+  platform.Hold(Dovorud::VK_RETURN);
+  platform.Hold('A');
+  platform.Hold('A');
+  EXPECT_EQ(DrainKeys(), (std::vector<uint32_t>{'A', 'A'}));
+  platform.Release(Dovorud::VK_RETURN);
+  platform.Hold(Dovorud::VK_RETURN);
+  platform.Hold(Dovorud::VK_RETURN);
+  EXPECT_EQ(DrainKeys(), std::vector<uint32_t>(2, Dovorud::VK_RETURN));
+}
+
+// The keyboard and the pads hold keys side by side; each press of a pad is queued.
+TEST(HeldKeys, StayHeldUntilTheKeyboardAndEveryPadLetGo) {
+  VirtualPlatform platform;
+  platform.Hold(Dovorud::VK_LEFT);
+  Dovorud::InputPadKey(Dovorud::VK_LEFT, true);
+  Dovorud::InputPadKey(Dovorud::VK_LEFT, true);
+  platform.Release(Dovorud::VK_LEFT);
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_LEFT));
+  Dovorud::InputPadKey(Dovorud::VK_LEFT, false);
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_LEFT));
+  Dovorud::InputPadKey(Dovorud::VK_LEFT, false);
+  EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_LEFT));
+  // A pad letting go of more than it held changes nothing.
+  Dovorud::InputPadKey(Dovorud::VK_LEFT, false);
+  platform.Hold(Dovorud::VK_LEFT);
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_LEFT));
+  EXPECT_EQ(DrainKeys(), std::vector<uint32_t>(4, Dovorud::VK_LEFT));
 }
 
 TEST(MouseState, PositionsLeftOfOrAboveTheWindowWrapTo16Bits) {
@@ -107,6 +155,13 @@ SDL_Event Motion(int32_t x, int32_t y) {
   event.type = SDL_MOUSEMOTION;
   event.motion.x = x;
   event.motion.y = y;
+  return event;
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID id) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = static_cast<Uint8>(id);
   return event;
 }
 
@@ -174,6 +229,22 @@ TEST(SdlEvents, MouseMovesWrapAndButtonsDoNotMoveIt) {
   EXPECT_FALSE(Dovorud::MouseLeft());
 }
 
+// A window that opens under a resting pointer learns where it is; that is no move of the player.
+TEST(SdlEvents, ThePointerComingInMovesNothingButItsMovesInsideDo) {
+  VirtualPlatform platform;
+  EXPECT_TRUE(Dovorud::TranslateEvent(WindowEvent(SDL_WINDOWEVENT_ENTER)));
+  Dovorud::TranslateEvent(Motion(350, 375));
+  EXPECT_EQ(Mouse(), Pixel(350, 375));
+  EXPECT_FALSE(Dovorud::MouseMoved());
+  Dovorud::TranslateEvent(Motion(351, 375));
+  EXPECT_TRUE(Dovorud::MouseMoved());
+  EXPECT_FALSE(Dovorud::MouseMoved()) << "the news is taken once";
+  Dovorud::TranslateEvent(Motion(351, 375));
+  EXPECT_FALSE(Dovorud::MouseMoved()) << "a move to where it already is";
+  Dovorud::TranslateEvent(Motion(-5, 375));
+  EXPECT_TRUE(Dovorud::MouseMoved());
+}
+
 TEST(SdlEvents, SecondQuickClickIsADoubleClickThatDoesNotHoldTheButton) {
   VirtualPlatform platform;
   const struct {
@@ -216,12 +287,26 @@ TEST(SdlEvents, ClosingTheWindowEndsTheLoopAndClearsTheInput) {
 
 TEST(SdlEvents, OtherWindowEventsKeepTheLoopGoing) {
   VirtualPlatform platform;
-  SDL_Event event{};
-  event.type = SDL_WINDOWEVENT;
-  event.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_Event event = WindowEvent(SDL_WINDOWEVENT_EXPOSED);
   EXPECT_TRUE(Dovorud::TranslateEvent(event));
   event.type = SDL_TEXTINPUT;
   EXPECT_TRUE(Dovorud::TranslateEvent(event));
+}
+
+TEST(SdlEvents, LosingTheFocusOrBeingMinimisedIsToldOnce) {
+  VirtualPlatform platform;
+  const struct {
+    SDL_WindowEventID id;
+    bool lost;
+  } events[] = {{SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_MINIMIZED, true},
+                {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_RESTORED, false},
+                {SDL_WINDOWEVENT_LEAVE, false},        {SDL_WINDOWEVENT_HIDDEN, false}};
+  EXPECT_FALSE(Dovorud::FocusLost());
+  for (const auto& e : events) {
+    EXPECT_TRUE(Dovorud::TranslateEvent(WindowEvent(e.id)));
+    EXPECT_EQ(Dovorud::FocusLost(), e.lost) << int{e.id};
+    EXPECT_FALSE(Dovorud::FocusLost()) << int{e.id};
+  }
 }
 
 }  // namespace

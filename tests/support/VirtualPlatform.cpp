@@ -86,6 +86,13 @@ void VirtualPlatform::Hold(uint32_t vk) { Dovorud::InputKey(vk, true); }
 
 void VirtualPlatform::Release(uint32_t vk) { Dovorud::InputKey(vk, false); }
 
+void VirtualPlatform::Tap(uint64_t ms, uint32_t vk) {
+  At(ms, [this, vk] { Hold(vk); });
+  At(ms + 50, [this, vk] { Release(vk); });
+}
+
+void VirtualPlatform::LoseFocus() { Dovorud::InputFocusLost(); }
+
 void VirtualPlatform::MoveMouse(int32_t x, int32_t y) {
   Dovorud::InputMouseMove(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
 }

@@ -47,6 +47,10 @@ class VirtualPlatform : public Dovorud::Platform {
   void OnEveryWait(std::function<void()> action);
   void Hold(uint32_t vk);
   void Release(uint32_t vk);
+  // A key pressed at ms and let go 50 ms later: one press in the queue, held for a few passes.
+  void Tap(uint64_t ms, uint32_t vk);
+  // The window loses the input focus.
+  void LoseFocus();
   // Client coordinates; negatives wrap to 16 bits as the window system's do.
   void MoveMouse(int32_t x, int32_t y);
   void Left(bool down);

@@ -1,4 +1,4 @@
-// SDL's keyboard, mouse and window events as the layer's input.
+// SDL's keyboard, mouse, game pad and window events as the layer's input.
 #include "SdlEvents.h"
 
 #include <SDL.h>
@@ -8,6 +8,7 @@
 
 #include "Dovorud/Platform.h"
 #include "Layer.h"
+#include "SdlPads.h"
 
 namespace Dovorud {
 namespace {
@@ -73,6 +74,19 @@ bool TranslateEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       Button(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+      return true;
+    case SDL_CONTROLLERDEVICEADDED:
+      Pads::Attach(event.cdevice.which);
+      return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      Pads::Detach(event.cdevice.which);
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      Pads::Button(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
+      Pads::Axis(event.caxis.which, event.caxis.axis, event.caxis.value);
       return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SdlEvents.h"
+#include "SdlPads.h"
 
 namespace Dovorud {
 namespace {
@@ -125,6 +126,8 @@ struct SdlPlatform::WindowThread {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::call_once(handlerInstalled, [] { xlibHandler = XSetErrorHandler(PassOverLateWakeUps); });
     const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Pads already plugged in arrive as events, as do later ones; without pads the game goes on.
+    const bool padsUp = videoUp && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     const uint32_t wake = videoUp ? SDL_RegisterEvents(1) : static_cast<uint32_t>(-1);
     const bool opened = wake != static_cast<uint32_t>(-1) && Open(screen, title, width, height);
     {
@@ -146,6 +149,8 @@ struct SdlPlatform::WindowThread {
       running = false;
     }
     Close(screen);
+    Pads::DetachAll();
+    if (padsUp) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 

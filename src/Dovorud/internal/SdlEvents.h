@@ -11,8 +11,8 @@ namespace Dovorud {
 // The virtual-key code the game polls for an SDL key code; 0 for keys it has no code for.
 uint32_t VirtualKeyOf(int32_t sdlKey);
 
-// Feeds one event into the input state: keys, mouse moves and buttons, the focus and the
-// close box.
+// Feeds one event into the input state: keys, mouse moves and buttons, game pads, the focus
+// and the close box.
 // Answers false once the player has closed the window.
 bool TranslateEvent(const SDL_Event& event);
 

@@ -8,6 +8,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreScreens.h"
+#include "RozoRuzavaZed/screens/MenuKeys.h"
 #include "RozoRuzavaZed/screens/Options.h"
 #include "RozoRuzavaZed/screens/Tutorial.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
@@ -32,19 +33,44 @@ void StartTitleSongOnce() {
   }
 }
 
-void CheckTitleButtons() {
-  for (int32_t k = 1; k <= 5; ++k) {
+std::span<const uint32_t> ButtonPictures(int32_t k) {
+  const auto& pictures = gBMP_button[k];
+  return {pictures.data(), pictures.size()};
+}
+
+bool PointerOverButton(int32_t k) {
+  return PointerOver(kMenuButtonX, MenuButtonY(k), kMenuButtonX + kButtonWidth, MenuButtonY(k) + kButtonHeight);
+}
+
+// The focus goes where the pointer moves and where the keys send it; Enter or Space presses the
+// focused button as a click does. A click counts on the button under the pointer.
+void CheckTitleButtons(MenuFocus& focus) {
+  if (PointerMoved()) {
+    for (int32_t k = 1; k <= kQuit; ++k) {
+      if (PointerOverButton(k)) focus.item = k;
+    }
+  }
+  MenuCommand command = NextMenuCommand(focus);
+  while (command != MENU_NONE && command != MENU_ACTIVATE) command = NextMenuCommand(focus);
+  const bool activate = command == MENU_ACTIVATE;
+  bool clicked = false;
+  for (int32_t k = 1; k <= kQuit; ++k) {
     const int32_t top = MenuButtonY(k);
-    const auto& pictures = gBMP_button[k];
-    CheckButton(kMenuButtonX, top, kMenuButtonX + kButtonWidth, top + kButtonHeight, button_hover[k], button_click[k],
-                std::span<const uint32_t>(pictures.data(), pictures.size()));
+    CheckFocusButton(kMenuButtonX, top, kMenuButtonX + kButtonWidth, top + kButtonHeight, focus.item == k,
+                     button_hover[k], button_click[k], ButtonPictures(k));
+    clicked = clicked || button_click[k];
+  }
+  if (activate && !clicked) {
+    PressButton(kMenuButtonX, MenuButtonY(focus.item), button_click[focus.item], ButtonPictures(focus.item));
   }
 }
 
-// After a screen returns, its button is ready to show its hover picture again.
-void ResetButton(int32_t k) {
+// After a screen returns, the title appears afresh: every button in its normal look and the
+// focus back on PLAY.
+void ResetButton(int32_t k, MenuFocus& focus) {
   button_click[k] = false;
-  button_hover[k] = false;
+  button_hover = {};
+  StartMenu(focus);
   DrawMenuButtons();
 }
 
@@ -65,31 +91,33 @@ void PlayAndCheckHighscore() {
 }  // namespace
 
 void RunTitleScreen() {
+  MenuFocus focus{.count = kQuit};
+  StartMenu(focus);
   Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
   playing = false;
   button_click = {};
+  button_hover = {};
   DrawMenuButtons();
   for (;;) {
     Dovorud::UpdateWindow();
     Dovorud::Wait(kPassMs);
     StartTitleSongOnce();
-    Dovorud::MousePos(gMouseX, gMouseY);
-    CheckTitleButtons();
+    CheckTitleButtons(focus);
     if (button_click[kPlay]) {
       PlayAndCheckHighscore();
-      ResetButton(kPlay);
+      ResetButton(kPlay, focus);
     }
     if (button_click[kTutorial]) {
       LoopTutorial(cube);
-      ResetButton(kTutorial);
+      ResetButton(kTutorial, focus);
     }
     if (button_click[kOptions]) {
       LoopOptions();
-      ResetButton(kOptions);
+      ResetButton(kOptions, focus);
     }
     if (button_click[kHighscores]) {
       LoopHighscores();
-      ResetButton(kHighscores);
+      ResetButton(kHighscores, focus);
     }
     if (button_click[kQuit]) {
       return;

@@ -3,7 +3,8 @@
 
 namespace DazoRuza {
 
-// Draws the title with its five buttons and polls them until the quit button is clicked.
+// Draws the title with its five buttons and polls them, and the keys that move the focus over
+// them, until the quit button is clicked or pressed with Enter or Space.
 // Expects the start-up done and the window open with buffering on.
 void RunTitleScreen();
 

@@ -12,6 +12,7 @@ SQ45="338 502"
 SQ55="318 454"
 SQ56="366 454"
 PLAY="350 290"
+TUTORIAL="350 370"
 QUIT="350 610"
 # The board's panel: W H X Y.
 BOARD="660 490 20 240"
@@ -36,11 +37,11 @@ roll() {
 e2e_start
 e2e_move 20 740
 e2e_shot "$E2E_SHOTS/title.png"
-title_play=$(e2e_pixel 350 300)
+title_tutorial=$(e2e_pixel 350 380)
 
-# Hovering changes the button's picture.
-e2e_move $PLAY
-e2e_until "the play button's hover picture" e2e_shows_not 350 300 "$title_play"
+# The focus starts on PLAY; it follows the pointer onto TUTORIAL, which shows its hover picture.
+e2e_move $TUTORIAL
+e2e_until "the tutorial button's hover picture" e2e_shows_not 350 380 "$title_tutorial"
 
 e2e_play
 e2e_shot "$E2E_SHOTS/countdown.png"
@@ -77,7 +78,7 @@ e2e_press p "the board after the pause" e2e_shows 333 440 "$before_pause"
 e2e_shot "$E2E_SHOTS/resumed.png"
 
 # ESC leaves the sprint for the title screen.
-e2e_press Escape "the title screen" e2e_shows 350 300 "$title_play"
+e2e_press Escape "the title screen" e2e_shows 350 380 "$title_tutorial"
 e2e_shot "$E2E_SHOTS/back_to_title.png"
 
 e2e_click $QUIT "the end of the game" e2e_game_ended

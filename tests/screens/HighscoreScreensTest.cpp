@@ -1,5 +1,5 @@
-// After a game: the announcement and the name entry; the highscore screen and its tables;
-// scores and times in small digits.
+// After a game: the announcement and the name entry; the highscore screen and its tables, with
+// the mouse and the keys; scores and times in small digits.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "HighscoreEntries.h"
 #include "Pixels.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreScreens.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "support/GameWorld.h"
@@ -207,6 +208,49 @@ TEST_P(HighscoreScreen, ArrowsCycleTheThreeTables) {
 INSTANTIATE_TEST_SUITE_P(StartModes, HighscoreScreen,
                          ::testing::Values(Browse{MARATHON, {1, 2, 3, 1, 3, 2}}, Browse{SPRINT, {3, 1, 2, 3, 2, 1}},
                                            Browse{PRACTICE, {1, 2, 3, 1, 3, 2}}));
+
+TEST(HighscoreScreenKeys, LeftAndRightCycleTheTablesAsTheArrowsDo) {
+  World world;
+  gGameMode = RUSH;
+  constexpr Rect kModePicture{235, 223, 250, 60};
+  std::vector<std::vector<uint32_t>> seen;
+  uint64_t t = 100;
+  for (const uint32_t key : {Dovorud::VK_RIGHT, Dovorud::VK_RIGHT, Dovorud::VK_LEFT, Dovorud::VK_LEFT}) {
+    world.platform.Tap(t, key);
+    world.platform.At(t + 250, [&] { seen.push_back(Region(kModePicture)); });
+    t += 300;
+  }
+  world.platform.Tap(t, Dovorud::VK_ESCAPE);
+  world.platform.SetTimeLimit(4000);
+  LoopHighscores();
+  const std::vector<int32_t> tables{SPRINT, MARATHON, SPRINT, RUSH};
+  ASSERT_EQ(seen.size(), tables.size());
+  for (std::size_t k = 0; k < seen.size(); ++k) {
+    EXPECT_EQ(seen[k], LookOf(gBMP_game_mode[tables[k]], 0, kModePicture)) << "view " << k;
+  }
+  EXPECT_EQ(gGameMode, RUSH);
+}
+
+// Esc leaves at once; Enter and Space press BACK as a click does, its pressed look for 100 ms.
+TEST(HighscoreScreenKeys, EscapeEnterAndSpaceLeaveAsBackDoes) {
+  constexpr Rect kBack{225, 650, 250, 60};
+  const struct {
+    uint32_t key;
+    bool pressed;
+  } cases[] = {{Dovorud::VK_ESCAPE, false}, {Dovorud::VK_RETURN, true}, {Dovorud::VK_SPACE, true}};
+  for (const auto& c : cases) {
+    World world;
+    std::vector<uint32_t> shown;
+    world.platform.Tap(100, c.key);
+    world.platform.At(150, [&] { shown = Region(kBack); });
+    world.platform.SetTimeLimit(2000);
+    LoopHighscores();
+    const uint64_t left = world.platform.Elapsed();
+    EXPECT_EQ(shown == LookOf(gBMP_button[kBackButton][2], 0, kBack), c.pressed) << c.key;
+    EXPECT_GE(left, c.pressed ? 200U : 100U) << c.key;
+    EXPECT_LT(left, c.pressed ? 240U : 140U) << c.key;
+  }
+}
 
 TEST(HighscoreScreenRows, ShowNameAndRightAlignedScore) {
   World world;

@@ -1,11 +1,18 @@
 // The options screen in virtual time: arrows step and wrap the settings, the title song
-// follows the music level, and leaving with the back button writes "settings".
+// follows the music level, and leaving with the back button writes "settings"; the keys move a
+// focus over the rows and BACK, step the focused row and leave.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Music/Music.h"
+#include "Pixels.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/Options.h"
 #include "support/GameWorld.h"
 
@@ -87,6 +94,129 @@ TEST(OptionsScreen, TitleSongVolumeFollowsTheMusicLevelWhileOpen) {
   LoopOptions();
   EXPECT_EQ(volumes, (std::vector<int64_t>{40, 60, 0}));
   EXPECT_TRUE(world.audio.SongAudible(title)) << "music off keeps the song playing, silent";
+}
+
+// With the keys: which rows and whether BACK show the focus, as 'h' (hover look) or 'n'.
+class OptionsKeys : public ::testing::Test {
+ protected:
+  static constexpr Rect Arrow(int32_t row, int32_t side) {
+    return {310 + 300 * (side - 1), 330 + 80 * (row - 1), 26, 32};
+  }
+  static constexpr Rect kBack{225, 600, 250, 60};
+
+  void SetUp() override {
+    world.platform.SetTimeLimit(10000);
+    for (int32_t look = 0; look < 2; ++look) {
+      Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
+      for (int32_t row = 1; row <= 3; ++row) {
+        for (int32_t side = 1; side <= 2; ++side) {
+          const auto& pictures = gBMP_arrow[side];
+          const Rect at = Arrow(row, side);
+          Dovorud::DrawMaskBitmap(pictures[2 * look], pictures[2 * look + 1], at.x, at.y);
+          arrows[Index(look)][Index(row - 1)][Index(side - 1)] = Region(at);
+        }
+      }
+      back[Index(look)] = LookOf(gBMP_button[kBackButton][look], 0, kBack);
+    }
+  }
+
+  std::string Focus() const {
+    std::string focus;
+    for (int32_t row = 1; row <= 3; ++row) {
+      char shown = '?';
+      for (int32_t look = 0; look < 2; ++look) {
+        const auto& expected = arrows[Index(look)][Index(row - 1)];
+        if (Region(Arrow(row, 1)) == expected[0] && Region(Arrow(row, 2)) == expected[1]) {
+          shown = look == 0 ? 'n' : 'h';
+        }
+      }
+      focus += shown;
+    }
+    const std::vector<uint32_t> button = Region(kBack);
+    focus += button == back[0] ? 'n' : button == back[1] ? 'h' : '?';
+    return focus;
+  }
+
+  void Look(uint64_t ms) {
+    world.platform.At(ms, [this] { seen.push_back(Focus()); });
+  }
+
+  GameWorld world{{.mode = 1, .sound = 3, .music = 3}};
+  static size_t Index(int32_t i) { return static_cast<size_t>(i); }
+
+  std::array<std::array<std::array<std::vector<uint32_t>, 2>, 3>, 2> arrows;  // [normal, hover][row][left, right]
+  std::array<std::vector<uint32_t>, 2> back;
+  std::vector<std::string> seen;
+};
+
+TEST_F(OptionsKeys, UpAndDownMoveOverTheRowsAndBackWhereLeftAndRightStepTheRow) {
+  const std::vector<std::pair<uint32_t, std::string>> steps{
+      {0, "hnnn"},
+      {Dovorud::VK_RIGHT, "hnnn"},  // mode: marathon to rush
+      {Dovorud::VK_DOWN, "nhnn"},
+      {Dovorud::VK_LEFT, "nhnn"},  // music: medium to low
+      {Dovorud::VK_TAB, "nnhn"},
+      {Dovorud::VK_RIGHT, "nnhn"},  // sound: medium to high
+      {Dovorud::VK_RIGHT, "nnhn"},  // high to off
+      {Dovorud::VK_DOWN, "nnnh"},
+      {Dovorud::VK_RIGHT, "nnnh"},  // nothing on BACK
+      {Dovorud::VK_DOWN, "hnnn"},
+      {Dovorud::VK_RETURN, "hnnn"},  // nothing on a row
+      {Dovorud::VK_UP, "nnnh"},
+  };
+  uint64_t t = 100;
+  std::vector<std::string> expected;
+  for (const auto& [key, focus] : steps) {
+    if (key != 0) world.platform.Tap(t, key);
+    Look(t + 250);
+    expected.push_back(focus);
+    t += 300;
+  }
+  world.platform.Tap(t, Dovorud::VK_SPACE);
+  std::vector<uint32_t> pressed;
+  world.platform.At(t + 50, [&] { pressed = Region(kBack); });
+  LoopOptions();
+
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(pressed, LookOf(gBMP_button[kBackButton][2], 0, kBack)) << "Space presses BACK as a click does";
+  EXPECT_GE(world.platform.Elapsed(), t + 200) << "its 100 ms pressed, then the 100 ms of leaving";
+  EXPECT_LT(world.platform.Elapsed(), t + 250);
+  EXPECT_EQ(world.folder.Read("settings"), " 2 Game Mode\r\n 1 Sound Volume\r\n 2 Music Volume\r\n");
+}
+
+TEST_F(OptionsKeys, EscapeLeavesFromAnyRowAndWritesTheFile) {
+  world.platform.Tap(100, Dovorud::VK_DOWN);
+  world.platform.Tap(200, Dovorud::VK_RIGHT);  // music: medium to high
+  world.platform.Tap(500, Dovorud::VK_ESCAPE);
+  LoopOptions();
+  EXPECT_LT(world.platform.Elapsed(), 700U);
+  EXPECT_EQ(world.folder.Read("settings"), " 1 Game Mode\r\n 3 Sound Volume\r\n 4 Music Volume\r\n");
+}
+
+// The keyboard repeats a held key; the row steps about every 200 ms as with a held arrow, and
+// stops when the key is let go, however many repeats were still waiting.
+TEST_F(OptionsKeys, AHeldKeyStepsWhileItRepeatsAndNotAfter) {
+  world.platform.At(100, [this] { world.platform.Hold(Dovorud::VK_RIGHT); });
+  for (uint64_t repeat = 140; repeat < 1000; repeat += 40) {
+    world.platform.At(repeat, [this] { world.platform.Hold(Dovorud::VK_RIGHT); });
+  }
+  world.platform.At(1000, [this] { world.platform.Release(Dovorud::VK_RIGHT); });
+  world.platform.Tap(1500, Dovorud::VK_ESCAPE);
+  LoopOptions();
+  EXPECT_EQ(gGameMode, 2) << "five steps, at 100, 305, 510, 715 and 920 ms, from marathon to rush";
+}
+
+TEST_F(OptionsKeys, TheFocusFollowsThePointerOntoARowOrBack) {
+  world.platform.At(100, [this] { world.platform.MoveMouse(323, 511); });  // sound, left arrow
+  Look(150);
+  world.platform.Tap(200, Dovorud::VK_RIGHT);                              // sound: medium to high
+  world.platform.At(600, [this] { world.platform.MoveMouse(300, 630); });  // BACK
+  Look(650);
+  world.platform.Tap(700, Dovorud::VK_RETURN);
+  LoopOptions();
+  EXPECT_EQ(seen, (std::vector<std::string>{"nnhn", "nnnh"}));
+  EXPECT_EQ(gSoundCheck, 4);
+  EXPECT_LT(world.platform.Elapsed(), 950U);
 }
 
 }  // namespace

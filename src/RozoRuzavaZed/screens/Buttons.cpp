@@ -26,30 +26,40 @@ void DrawLook(std::span<const uint32_t> pictures, bool masked, std::size_t index
   Dovorud::UpdateWindow();
 }
 
+// The hover look or the normal one, and the state that says which is shown.
+void ShowLook(int32_t x, int32_t y, bool hover, bool& button_state, std::span<const uint32_t> pictures) {
+  const bool masked = pictures.size() == 4;
+  button_state = hover;
+  DrawLook(pictures, masked, hover ? (masked ? 2 : 1) : 0, x, y);
+}
+
 }  // namespace
+
+bool PointerOver(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2) {
+  return buttonx1 < gMouseX && gMouseX < buttonx2 && buttony1 < gMouseY && gMouseY < buttony2;
+}
+
+void PressButton(int32_t buttonx1, int32_t buttony1, bool& effect, std::span<const uint32_t> buttonBMP) {
+  // Arrows repeat through ClickArrow's own pause; only picture buttons show being pressed.
+  if (buttonBMP.size() != 4) {
+    DrawLook(buttonBMP, false, 2, buttonx1, buttony1);
+    Dovorud::Wait(kPressedMs);
+  }
+  effect = true;
+}
 
 void CheckButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2, bool& button_state,
                  bool& effect, std::span<const uint32_t> buttonBMP) {
-  const bool masked = buttonBMP.size() == 4;
-  const bool inside = buttonx1 < gMouseX && gMouseX < buttonx2 && buttony1 < gMouseY && gMouseY < buttony2;
-  if (!inside) {
-    if (button_state) {
-      button_state = false;
-      DrawLook(buttonBMP, masked, 0, buttonx1, buttony1);
-    }
-    return;
-  }
-  if (!button_state) {
-    button_state = true;
-    DrawLook(buttonBMP, masked, masked ? 2 : 1, buttonx1, buttony1);
-  }
-  if (Dovorud::MouseLeft()) {
-    // Arrows repeat through ClickArrow's own pause; only picture buttons show being pressed.
-    if (!masked) {
-      DrawLook(buttonBMP, false, 2, buttonx1, buttony1);
-      Dovorud::Wait(kPressedMs);
-    }
-    effect = true;
+  const bool inside = PointerOver(buttonx1, buttony1, buttonx2, buttony2);
+  if (inside != button_state) ShowLook(buttonx1, buttony1, inside, button_state, buttonBMP);
+  if (inside && Dovorud::MouseLeft()) PressButton(buttonx1, buttony1, effect, buttonBMP);
+}
+
+void CheckFocusButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2, bool focused,
+                      bool& button_state, bool& effect, std::span<const uint32_t> buttonBMP) {
+  if (focused != button_state) ShowLook(buttonx1, buttony1, focused, button_state, buttonBMP);
+  if (PointerOver(buttonx1, buttony1, buttonx2, buttony2) && Dovorud::MouseLeft()) {
+    PressButton(buttonx1, buttony1, effect, buttonBMP);
   }
 }
 

@@ -15,9 +15,18 @@ constexpr int32_t kArrowHeight = 42;
 // The back button of the options and highscore screens: its row of gBMP_button.
 constexpr int32_t kBackButton = 6;
 
+// The pointer (gMouseX, gMouseY) is strictly inside the rectangle.
+bool PointerOver(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2);
 // buttonBMP holds three pictures (up, hover, down) or four (picture, mask, hover, hover mask).
 void CheckButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2, bool& button_state,
                  bool& effect, std::span<const uint32_t> buttonBMP);
+// A button the keys can reach too: it shows its hover look exactly while it has the focus, and a
+// click on it counts as with CheckButton, wherever the focus is.
+void CheckFocusButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2, bool focused,
+                      bool& button_state, bool& effect, std::span<const uint32_t> buttonBMP);
+// What a click does to the button: a picture button shows its pressed look for a moment; then
+// effect is raised.
+void PressButton(int32_t buttonx1, int32_t buttony1, bool& effect, std::span<const uint32_t> buttonBMP);
 void ClickArrow(std::span<bool> change, int32_t start, int32_t& effect, std::span<const uint32_t> bitmap, int32_t x,
                 int32_t y);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "Dovorud/Dovorud.h"
@@ -9,6 +10,7 @@
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "RozoRuzavaZed/screens/MenuKeys.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
@@ -95,6 +97,16 @@ void EnterName(HighScoreType& entry) {
   }
 }
 
+// Left and Right are clicks on the arrows; Enter or Space press BACK; Esc leaves at once.
+BackRequest ReadTableKeys(MenuFocus& keys, std::span<bool> change_option) {
+  for (MenuCommand command = NextMenuCommand(keys); command != MENU_NONE; command = NextMenuCommand(keys)) {
+    if (command == MENU_LEAVE) return BACK_AT_ONCE;
+    if (command == MENU_ACTIVATE) return BACK_PRESSED;
+    if (command == MENU_LEFT || command == MENU_RIGHT) change_option[command == MENU_LEFT ? 0 : 1] = true;
+  }
+  return BACK_NONE;
+}
+
 void DrawScoreBoard(int32_t temp_gamemode) {
   Dovorud::DrawBitmap(gBMP_game_mode[temp_gamemode], 235, 223);
   DrawShadowRect(50, 300, 650, 620);
@@ -155,6 +167,8 @@ void CheckHighscore() {
 }
 
 void LoopHighscores() {
+  MenuFocus keys;  // no focus to move: the keys step the tables and leave
+  StartMenu(keys);
   Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
   // Opens on the table of the chosen mode; practice has none, so marathon stands in.
   int32_t temp_gamemode = gGameMode >= MARATHON && gGameMode <= SPRINT ? gGameMode : MARATHON;
@@ -170,7 +184,10 @@ void LoopHighscores() {
   Dovorud::UpdateWindow();
   for (;;) {
     Dovorud::MousePos(gMouseX, gMouseY);
+    const BackRequest back = ReadTableKeys(keys, change_option);
+    if (back == BACK_AT_ONCE) break;
     CheckButton(kBackX1, kBackY1, kBackX2, kBackY2, back_state, clicked_back, gBMP_button[kBackButton]);
+    if (back == BACK_PRESSED && !clicked_back) PressButton(kBackX1, kBackY1, clicked_back, gBMP_button[kBackButton]);
     if (clicked_back) break;
     for (int32_t side = 0; side < 2; ++side) {
       const auto s = static_cast<std::size_t>(side);

@@ -1,11 +1,13 @@
 #include "RozoRuzavaZed/screens/Options.h"
 
 #include <array>
+#include <span>
 
 #include "Dovorud/Dovorud.h"
 #include "Music/Music.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Buttons.h"
+#include "RozoRuzavaZed/screens/MenuKeys.h"
 #include "RozoRuzavaZed/screens/Settings.h"
 
 namespace RozoRuzavaZed {
@@ -14,7 +16,8 @@ namespace {
 
 constexpr int32_t kBackX1 = 225, kBackY1 = 600, kBackX2 = kBackX1 + kButtonWidth, kBackY2 = kBackY1 + kButtonHeight;
 constexpr int32_t kValueX = 350;
-constexpr int32_t kRows = 3;  // game mode, music, sound
+constexpr int32_t kRows = 3;              // game mode, music, sound
+constexpr int32_t kBackItem = kRows + 1;  // the keys' focus goes over the rows, then BACK
 constexpr uint32_t kPassMs = 5;
 constexpr uint32_t kLeaveMs = 100;
 
@@ -39,23 +42,58 @@ void DrawOptionsScreen() {
   Dovorud::UpdateWindow();
 }
 
+constexpr std::size_t ArrowFlag(int32_t row, int32_t side) {
+  return static_cast<std::size_t>(2 * (row - 1) + (side - 1));
+}
+
+// Moving the pointer over a row's arrow takes the focus to the row; over BACK, to BACK.
+void FollowPointer(MenuFocus& focus) {
+  if (!PointerMoved()) return;
+  if (PointerOver(kBackX1, kBackY1, kBackX2, kBackY2)) focus.item = kBackItem;
+  for (int32_t row = 1; row <= kRows; ++row) {
+    for (int32_t side = 1; side <= 2; ++side) {
+      if (PointerOver(ArrowX(side), ArrowY(row), ArrowX(side) + kArrowWidth, ArrowY(row) + kArrowHeight)) {
+        focus.item = row;
+      }
+    }
+  }
+}
+
+// Left and Right on a row are clicks on its arrows; Enter or Space on BACK presses it; Esc leaves.
+BackRequest ReadOptionsKeys(MenuFocus& focus, std::span<bool> change_option) {
+  for (MenuCommand command = NextMenuCommand(focus); command != MENU_NONE; command = NextMenuCommand(focus)) {
+    if (command == MENU_LEAVE) return BACK_AT_ONCE;
+    if (command == MENU_ACTIVATE && focus.item == kBackItem) return BACK_PRESSED;
+    if ((command == MENU_LEFT || command == MENU_RIGHT) && focus.item <= kRows) {
+      change_option[ArrowFlag(focus.item, command == MENU_LEFT ? 1 : 2)] = true;
+    }
+  }
+  return BACK_NONE;
+}
+
 }  // namespace
 
 void LoopOptions() {
+  MenuFocus focus{.count = kBackItem};
+  StartMenu(focus);
   DrawOptionsScreen();
   bool clicked_back = false;
   bool back_state = false;
   std::array<bool, 2 * kRows> change_option{};
   std::array<bool, 2 * kRows> arrow_state{};
   for (;;) {
-    Dovorud::MousePos(gMouseX, gMouseY);
-    CheckButton(kBackX1, kBackY1, kBackX2, kBackY2, back_state, clicked_back, gBMP_button[kBackButton]);
+    FollowPointer(focus);
+    const BackRequest back = ReadOptionsKeys(focus, change_option);
+    if (back == BACK_AT_ONCE) break;
+    CheckFocusButton(kBackX1, kBackY1, kBackX2, kBackY2, focus.item == kBackItem, back_state, clicked_back,
+                     gBMP_button[kBackButton]);
+    if (back == BACK_PRESSED && !clicked_back) PressButton(kBackX1, kBackY1, clicked_back, gBMP_button[kBackButton]);
     if (clicked_back) break;
     for (int32_t row = 1; row <= kRows; ++row) {
       for (int32_t side = 1; side <= 2; ++side) {
-        const auto n = static_cast<std::size_t>(2 * (row - 1) + (side - 1));
-        CheckButton(ArrowX(side), ArrowY(row), ArrowX(side) + kArrowWidth, ArrowY(row) + kArrowHeight, arrow_state[n],
-                    change_option[n], gBMP_arrow[side]);
+        const std::size_t n = ArrowFlag(row, side);
+        CheckFocusButton(ArrowX(side), ArrowY(row), ArrowX(side) + kArrowWidth, ArrowY(row) + kArrowHeight,
+                         focus.item == row, arrow_state[n], change_option[n], gBMP_arrow[side]);
       }
     }
     ClickArrow(change_option, 0, gGameMode, gBMP_game_mode, kValueX, ValueY(1));

@@ -1,5 +1,5 @@
-// After a game: the announcement and the name entry; the highscore screen and its tables, with
-// the mouse and the keys; scores and times in small digits.
+// After a game: the announcement and the name entry, typed or chosen with the arrows; the
+// highscore screen and its tables, with the mouse and the keys; scores and times in small digits.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -133,6 +133,62 @@ INSTANTIATE_TEST_SUITE_P(Keys, NameEntryScanOrder,
                                            HeldTogether{{Dovorud::VK_BACK, 'A'}, "ZA"},
                                            HeldTogether{{Dovorud::VK_RETURN, 'A'}, "Z"},
                                            HeldTogether{{'M', 'D'}, "ZD"}));
+
+// Arcade style, for the arrows as for a pad's D-pad: Up and Down offer a letter at the cursor,
+// Right takes it, Left deletes as Backspace does, Enter takes the letter on offer and ends.
+TEST(NameEntry, UpAndDownOfferALetterThatRightOrEnterTakes) {
+  World world;
+  gGameMode = MARATHON;
+  gScore = 500;
+  const std::vector<std::vector<uint32_t>> keys{
+      {Dovorud::VK_RIGHT},  // nothing on offer: nothing taken
+      {Dovorud::VK_DOWN},   // Z
+      {Dovorud::VK_RIGHT},  // "Z"
+      {Dovorud::VK_UP},     // A
+      {Dovorud::VK_RIGHT},  // "ZA"
+      {Dovorud::VK_UP},     // A
+      {Dovorud::VK_UP},     // B
+      {Dovorud::VK_UP},     // C, shown below
+      {Dovorud::VK_LEFT},   // "Z", and no letter on offer
+      {'Q'},                // "ZQ"
+      {Dovorud::VK_UP},     // A
+      {Dovorud::VK_DOWN},   // Z
+      {Dovorud::VK_DOWN},   // Y
+      {Dovorud::VK_RETURN},
+  };
+  uint64_t t = kNameEntryStarts + 50;
+  std::vector<uint32_t> offered;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    Press(world.platform, t, keys[k]);
+    if (k == 7) world.platform.At(t + 150, [&] { offered = Region(kNamePanel); });
+    t += 250;
+  }
+  world.platform.SetTimeLimit(8000);
+  CheckHighscore();
+
+  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "ZQY");
+  EXPECT_EQ(FileLine(world.folder.Read("highscores"), 2), "   500 ZQY");
+  // The letter on offer stands after the name, underlined.
+  DrawShadowRect(kNamePanel.x, kNamePanel.y, kNamePanel.x + kNamePanel.w, kNamePanel.y + kNamePanel.h);
+  DrawString("ENTER NAME:", 265, 438);
+  const int32_t cursor = DrawString("ZA", 310, 462);
+  const int32_t end = DrawString("C", cursor, 462);
+  Dovorud::Line(cursor, 486, end - 3, 486, kEdgeColour);
+  EXPECT_EQ(offered, Region(kNamePanel));
+}
+
+TEST(NameEntry, AHeldDirectionRepeatsAndAPadsStartEndsTheEntry) {
+  World world;
+  gGameMode = SPRINT;
+  gTimer = 999;
+  // Held for 650 ms: A, B, C and D, one each 200 ms.
+  world.platform.At(kNameEntryStarts + 50, [&] { world.platform.Hold(Dovorud::VK_UP); });
+  world.platform.At(kNameEntryStarts + 700, [&] { world.platform.Release(Dovorud::VK_UP); });
+  Press(world.platform, kNameEntryStarts + 900, {Dovorud::VK_PAUSE});
+  world.platform.SetTimeLimit(5000);
+  CheckHighscore();
+  EXPECT_EQ(HighscoreName(gHighScores[SPRINT][1]), "D");
+}
 
 TEST(NameEntry, BackspaceAtTheFirstPlaceIsIgnored) {
   World world;

@@ -30,6 +30,7 @@ constexpr uint32_t kAnnounceMs = 2000;
 constexpr uint32_t kNameScanMs = 5;
 constexpr uint32_t kNameRepeatMs = 200;
 constexpr int32_t kNameEnd = 6;
+constexpr int32_t kUnderlineY = kNameY + 24;  // just below the letters
 
 constexpr int32_t kBackX1 = 225, kBackY1 = 650, kBackX2 = kBackX1 + kButtonWidth, kBackY2 = kBackY1 + kButtonHeight;
 constexpr int32_t kArrowY1 = 238, kArrowY2 = kArrowY1 + kArrowHeight;
@@ -62,37 +63,61 @@ void EnterNameBox() {
 }
 
 // The next key of the name entry, waiting until one is held. When several are held the scan
-// order decides: Enter first, then each letter in turn before Backspace. Backspace means
-// nothing at the first position.
-uint32_t ScanNameKeys(int32_t position) {
+// order decides: Enter first, then each letter in turn before Backspace, then the arrows.
+// Pause (a pad's Start) is Enter and Left is Backspace; Backspace means nothing at the first
+// position, and Right nothing without a candidate letter.
+uint32_t ScanNameKeys(int32_t position, bool candidateShown) {
+  const auto Held = [](uint32_t key, uint32_t alike) { return Dovorud::KeyDown(key) || Dovorud::KeyDown(alike); };
   for (;;) {
     for (uint32_t letter = 'A'; letter <= 'Z'; ++letter) {
-      if (Dovorud::KeyDown(Dovorud::VK_RETURN)) return Dovorud::VK_RETURN;
+      if (Held(Dovorud::VK_RETURN, Dovorud::VK_PAUSE)) return Dovorud::VK_RETURN;
       if (Dovorud::KeyDown(letter)) return letter;
-      if (position != 1 && Dovorud::KeyDown(Dovorud::VK_BACK)) return Dovorud::VK_BACK;
+      if (position != 1 && Held(Dovorud::VK_BACK, Dovorud::VK_LEFT)) return Dovorud::VK_BACK;
     }
+    if (candidateShown && Dovorud::KeyDown(Dovorud::VK_RIGHT)) return Dovorud::VK_RIGHT;
+    if (Dovorud::KeyDown(Dovorud::VK_UP)) return Dovorud::VK_UP;
+    if (Dovorud::KeyDown(Dovorud::VK_DOWN)) return Dovorud::VK_DOWN;
     Dovorud::Wait(kNameScanMs);
   }
+}
+
+// Up and Down offer the letters one after the other, arcade style, starting from A or Z.
+char NextCandidate(char candidate, uint32_t key) {
+  if (key == Dovorud::VK_UP) return candidate == '\0' || candidate == 'Z' ? 'A' : static_cast<char>(candidate + 1);
+  return candidate == '\0' || candidate == 'A' ? 'Z' : static_cast<char>(candidate - 1);
+}
+
+// The name so far, and the candidate letter at the cursor, underlined.
+void ShowName(const HighScoreType& entry, char candidate) {
+  EnterNameBox();
+  const int32_t cursorX = DrawString(WholeName(entry), kNameX, kNameY);
+  if (candidate != '\0') {
+    const int32_t end = DrawString(std::string_view(&candidate, 1), cursorX, kNameY);
+    Dovorud::Line(cursorX, kUnderlineY, end - 3, kUnderlineY, kEdgeColour);
+  }
+  Dovorud::UpdateWindow();
 }
 
 void EnterName(HighScoreType& entry) {
   EnterNameBox();
   int32_t i = 1;
+  char candidate = '\0';
   while (i < kNameEnd) {
-    const uint32_t key = ScanNameKeys(i);
+    const uint32_t key = ScanNameKeys(i, candidate != '\0');
     if (key == Dovorud::VK_RETURN) {
+      if (candidate != '\0') entry.name[i++] = candidate;
       for (int32_t k = i; k < kNameEnd; ++k) entry.name[k] = '\0';
       i = kNameEnd;
     } else if (key == Dovorud::VK_BACK) {
-      entry.name[i - 1] = '\0';
-      i -= 2;
+      entry.name[--i] = '\0';
+      candidate = '\0';
+    } else if (key == Dovorud::VK_UP || key == Dovorud::VK_DOWN) {
+      candidate = NextCandidate(candidate, key);
     } else {
-      entry.name[i] = static_cast<char>(key);
+      entry.name[i++] = key == Dovorud::VK_RIGHT ? candidate : static_cast<char>(key);
+      candidate = '\0';
     }
-    EnterNameBox();
-    DrawString(WholeName(entry), kNameX, kNameY);
-    Dovorud::UpdateWindow();
-    ++i;
+    ShowName(entry, candidate);
     Dovorud::Wait(kNameRepeatMs);
   }
 }

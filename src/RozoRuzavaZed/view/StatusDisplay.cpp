@@ -130,7 +130,7 @@ void DrawMenuButtons() {
   }
 }
 
-void DrawString(std::string_view str, int32_t x, int32_t y) {
+int32_t DrawString(std::string_view str, int32_t x, int32_t y) {
   for (const char c : str) {
     int32_t advance = 0;
     uint32_t picture = 0;
@@ -162,6 +162,7 @@ void DrawString(std::string_view str, int32_t x, int32_t y) {
     }
     x += advance;
   }
+  return x;
 }
 
 }  // namespace RozoRuzavaZed

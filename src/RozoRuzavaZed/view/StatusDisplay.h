@@ -17,6 +17,7 @@ void DrawBoxedNr(int32_t input, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void DrawTimer();
 void DrawStatusBoxes();
 void DrawMenuButtons();
-void DrawString(std::string_view str, int32_t x, int32_t y);
+// Answers where the text ends, where more text would go on.
+int32_t DrawString(std::string_view str, int32_t x, int32_t y);
 
 }  // namespace RozoRuzavaZed

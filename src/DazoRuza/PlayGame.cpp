@@ -48,6 +48,8 @@ void CountDown() {
 }
 
 void SetUpGame() {
+  // A loss of focus before the game is no reason to pause it; one during the countdown is.
+  Dovorud::FocusLost();
   Dovorud::DrawBitmap(gBMP_background, 1, 1);
   DrawKeyHelp();
   if (MusicOn()) {

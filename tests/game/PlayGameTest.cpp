@@ -1,4 +1,5 @@
-// Whole games in virtual time: the mode rules, the end of each mode, pause, ESC and input.
+// Whole games in virtual time: the mode rules, the end of each mode, pause (also when the window
+// loses the focus), ESC and input.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,6 +28,15 @@ constexpr uint32_t kRed = 0x0000FF;
 // 2.9 s, so the script sets the board up meanwhile and plays from kPlay on.
 constexpr uint64_t kDuringCountdown = 1000;
 constexpr uint64_t kPlay = 4000;
+
+// Pauses of the game song so far, each as a pause of the game.
+size_t SongPauses(const FakeAudio& audio) {
+  size_t n = 0;
+  for (const auto& call : audio.calls) {
+    n += call.op == FakeAudio::Op::PauseSong && call.value != 0 ? 1 : 0;
+  }
+  return n;
+}
 
 class PlayGameTest : public ::testing::Test {
  protected:
@@ -188,13 +198,7 @@ TEST_F(PlayGameTest, PracticeHasNoCountdownNoBoxesAndAClockThatNeverRuns) {
 
 TEST_F(PlayGameTest, APauseWithinFiveSecondsOfTheLastIsRefused) {
   Start(MARATHON);
-  const auto pauses = [this] {
-    size_t n = 0;
-    for (const auto& call : Audio().calls) {
-      n += call.op == FakeAudio::Op::PauseSong && call.value != 0 ? 1 : 0;
-    }
-    return n;
-  };
+  const auto pauses = [this] { return SongPauses(Audio()); };
   std::vector<size_t> seen;
   Tap(kPlay, Dovorud::VK_P);         // pauses
   Tap(kPlay + 1000, Dovorud::VK_P);  // resumes
@@ -210,6 +214,50 @@ TEST_F(PlayGameTest, APauseWithinFiveSecondsOfTheLastIsRefused) {
   // Two seconds paused in all: the timer lost only the time played.
   const int32_t played = (kPlay + 9000 - 2900 - 2000) / 10;
   EXPECT_NEAR(gTimer - TimeDeltaHundreds(gTime_start, gTime_now), 12000 - played, 15);
+}
+
+// Turning to another window pauses a timed game as P does, even within five seconds of the last
+// pause; P resumes, and the time away does not count.
+TEST_F(PlayGameTest, LosingTheFocusPausesATimedGameWhateverTheGuardSays) {
+  for (const int32_t mode : {MARATHON, RUSH, SPRINT}) {
+    Start(mode);
+    std::vector<size_t> seen;
+    Tap(kPlay, Dovorud::VK_P);         // pauses
+    Tap(kPlay + 1000, Dovorud::VK_P);  // resumes
+    At(kPlay + 2000, [this] { Platform().LoseFocus(); });
+    At(kPlay + 2500, [&] { seen.push_back(SongPauses(Audio())); });
+    At(kPlay + 3000, [this] { Platform().LoseFocus(); });  // while paused: nothing more
+    Tap(kPlay + 4000, Dovorud::VK_P);                      // resumes
+    At(kPlay + 4500, [&] { seen.push_back(SongPauses(Audio())); });
+    Tap(kPlay + 5000, Dovorud::VK_ESCAPE);
+    DazoRuza::PlayGame();
+
+    EXPECT_EQ(seen, (std::vector<size_t>{2, 2})) << "mode " << mode;
+    // Sprint's timer is the time played; the others count down from their start.
+    const int32_t played = (kPlay + 5000 - 2900 - 1000 - 2000) / 10;
+    const int32_t left = gTimer - TimeDeltaHundreds(gTime_start, gTime_now);
+    if (mode == SPRINT) {
+      EXPECT_NEAR(gTimer, played, 15);
+    } else {
+      EXPECT_NEAR(left, (mode == RUSH ? 18000 : 12000) - played, 15) << "mode " << mode;
+    }
+  }
+}
+
+TEST_F(PlayGameTest, LosingTheFocusLeavesPracticeRunningAndALossBeforeTheGameIsForgotten) {
+  for (const int32_t mode : {PRACTICE, MARATHON}) {
+    Start(mode);
+    if (mode == PRACTICE) {
+      At(kPlay, [this] { Platform().LoseFocus(); });
+    } else {
+      Platform().LoseFocus();  // on the title screen, before the game
+    }
+    Tap(kPlay + 1000, Dovorud::VK_ESCAPE);
+    DazoRuza::PlayGame();
+
+    EXPECT_EQ(SongPauses(Audio()), 0U) << "mode " << mode;
+    EXPECT_LT(SinceStart(), kPlay + 1200) << "mode " << mode;
+  }
 }
 
 TEST_F(PlayGameTest, EscapeEndsTheGameWithoutGameOver) {

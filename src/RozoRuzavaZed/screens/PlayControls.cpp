@@ -59,7 +59,10 @@ void CheckInput(CubeRC& cube) {
 }
 
 void CheckPauseGame(int32_t& pausetime_prev, int32_t& time_now_hundreds, CubeRC cube) {
-  if (!PauseKeyDown()) {
+  // A player who turns to another window does not come back to a clock that ran on: a timed
+  // game pauses as with P, whatever the guard says. Taken in every mode, so no loss lingers.
+  const bool away = Dovorud::FocusLost() && gGameMode >= MARATHON && gGameMode <= SPRINT;
+  if (!away && !PauseKeyDown()) {
     return;
   }
   gTime_now = Dovorud::Now();
@@ -68,7 +71,7 @@ void CheckPauseGame(int32_t& pausetime_prev, int32_t& time_now_hundreds, CubeRC 
   if (sincePause < 0) {
     sincePause += kHundredthsPerHour;
   }
-  if (sincePause <= kPauseGuardHundredths) {
+  if (!away && sincePause <= kPauseGuardHundredths) {
     return;
   }
 
@@ -97,6 +100,8 @@ void CheckPauseGame(int32_t& pausetime_prev, int32_t& time_now_hundreds, CubeRC 
   gTime_now = gTime_start;
   TimeToHundreds(gTime_now, time_now_hundreds);
   pausetime_prev = time_now_hundreds;
+  // The player pressed P in the window, so a loss of focus during the pause is over.
+  Dovorud::FocusLost();
   if (MusicOn()) {
     Music::PauseSong(gMID[2], false);
   }

@@ -3,9 +3,9 @@
 # called as `bash test_x.sh <path-to-zandoplex> <build-dir>`.
 #
 # Nothing here sleeps for a fixed time. The game polls held keys and the held mouse button, so
-# a key or the button stays held until the window shows that the game has taken it; every
-# other wait polls the window, the game or a file until what it needs is there, and fails the
-# test after $E2E_TIMEOUT seconds.
+# a key or the button stays held until the window shows that the game has taken it (the menus
+# queue key presses, so a tap is enough there); every other wait polls the window, the game or
+# a file until what it needs is there, and fails the test after $E2E_TIMEOUT seconds.
 #
 #   e2e_settings [MODE [SOUND [MUSIC]]]  write "settings" (by default the game's defaults)
 #   e2e_prepare_data     a new player's data folder: default settings, an empty table
@@ -15,6 +15,8 @@
 #   e2e_until WHAT TEST...   wait until the command TEST... succeeds; WHAT says what for
 #   e2e_press KEY WHAT TEST...   hold KEY (an xdotool name: Right, Escape, p, Return, a ...)
 #                                until TEST... succeeds
+#   e2e_tap KEY WHAT TEST...     press and release KEY at once, for the menus, which take key
+#                                presses; then wait until TEST... succeeds
 #   e2e_click X Y WHAT TEST...   move the pointer to window pixel (X, Y) and hold the left
 #                                button until TEST... succeeds
 #   e2e_drag X0 Y0 X Y WHAT TEST...  press the left button at (X0, Y0), bring the pointer to
@@ -148,6 +150,12 @@ e2e_press() {
   xdotool keydown "$key"
   e2e_until "$@"
   xdotool keyup "$key"
+}
+
+e2e_tap() {
+  xdotool key "$1"
+  shift
+  e2e_until "$@"
 }
 
 e2e_click() {

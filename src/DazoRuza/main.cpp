@@ -1,14 +1,58 @@
 // ZANDoPLEX: brings the modules up in their fixed order, opens the window and runs the title
 // screen until the player quits.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include "DazoRuza/ScreenLoop.h"
 #include "Dovorud/Dovorud.h"
+#include "Dovorud/Places.h"
 #include "Dovorud/Platform.h"
 #include "Dovorud/SdlPlatform.h"
 #include "Music/AudioBackend.h"
 #include "Music/MixerBackend.h"
 #include "RozoRuzavaZed/StartUp.h"
+#include "RozoRuzavaZed/screens/Assets.h"
+
+namespace {
+
+// The player's data folder becomes the working folder, made first for a new player: the game
+// keeps its files there by their plain names.
+void EnterDataFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) {
+    std::fputs("ZANDoPLEX: cannot tell where your data folder is: neither XDG_DATA_HOME nor HOME is set\n", stderr);
+    std::exit(EXIT_FAILURE);
+  }
+  std::error_code error;
+  const bool made = Dovorud::MakeDataFolder(folder, error);
+  if (!error) std::filesystem::current_path(folder, error);
+  if (error) {
+    std::fprintf(stderr, "ZANDoPLEX: cannot use the data folder \"%s\": %s\n", folder.c_str(), error.message().c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  if (made) std::printf("Created the data folder %s.\n", folder.c_str());
+}
+
+// Without its pictures the game still runs, showing gaps; say why before the window opens.
+void CheckAssetFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder / "bitmaps", error)) {
+    std::fprintf(stderr, "ZANDoPLEX: the game's pictures are not in \"%s\"\n", (folder / "bitmaps").c_str());
+  }
+}
+
+}  // namespace
 
 int main() {
+  const std::filesystem::path dataFolder = Dovorud::DataFolder();
+  // Made absolute before the working folder changes.
+  std::error_code error;
+  const std::filesystem::path assetFolder = std::filesystem::absolute(Dovorud::AssetFolder(), error);
+  CheckAssetFolder(assetFolder);
+  RozoRuzavaZed::SetAssetFolder(assetFolder);
+  EnterDataFolder(dataFolder);
+  RozoRuzavaZed::CreateMissingPlayerFiles();
+
   Dovorud::SdlPlatform platform;
   Dovorud::InstallPlatform(platform);
   Music::MixerBackend audio;

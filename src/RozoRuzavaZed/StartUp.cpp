@@ -1,6 +1,7 @@
 #include "RozoRuzavaZed/StartUp.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "Music/Music.h"
 #include "RozoRuzavaZed/GameState.h"
@@ -14,6 +15,12 @@ namespace RozoRuzavaZed {
 namespace {
 
 bool gInitialised = false;
+
+void SayCreated(const char* file, const char* with) {
+  std::error_code error;
+  const std::filesystem::path where = std::filesystem::absolute(file, error);
+  std::printf("Created %s with %s.\n", error ? file : where.c_str(), with);
+}
 
 }  // namespace
 
@@ -47,6 +54,12 @@ void InitRozoRuzavaZed() {
   WrSettings();
   RdScore();
   WrScore();
+}
+
+void CreateMissingPlayerFiles() {
+  if (CreateDefaultSettings()) SayCreated("settings", "the default settings");
+  if (CreateEmptyHighscores()) SayCreated("highscores", "empty tables");
+  std::fflush(stdout);
 }
 
 void ForgetStartUp() { gInitialised = false; }

@@ -122,6 +122,29 @@ TEST(LoadBitmapsCube, WithoutAPicturesFolderEverySlotIsZero) {
   }
 }
 
+// An installed game runs in the player's data folder and reads its own files from elsewhere.
+TEST(SetAssetFolder, PicturesSoundsAndSongsComeFromItWhateverTheWorkingFolder) {
+  VirtualPlatform vp;
+  Music::FakeAudio audio;
+  Music::InstallAudioBackend(audio);
+  ASSERT_TRUE(Music::InitMusic());
+  WorkingFolder empty;
+  MarkAllSlots();
+  SetAssetFolder(empty.Previous());
+  LoadBitmapsCube();
+  LoadSoundsCube();
+  LoadSongsCube();
+  SetAssetFolder({});
+
+  const std::vector<PictureRow> rows = PictureRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(*rows[i].slot, i + 1) << rows[i].file;
+  }
+  EXPECT_EQ((std::vector<uint32_t>{gWAV[1], gWAV[2], gWAV[3], gMP3}), (std::vector<uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ((std::vector<uint32_t>{gMID[1], gMID[2], gMID[3]}), (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_EQ(audio.SampleFile(Music::FakeAudio::kFirstSample), (empty.Previous() / "sound" / "linemade.wav").string());
+}
+
 TEST(PictureTable, NamesEverySlotOnce) {
   std::set<const uint32_t*> slots;
   for (const PictureRow& row : PictureRows()) {

@@ -35,15 +35,20 @@
 #   e2e_same W H X Y SUM                              the block's checksum is SUM
 #   e2e_game_ended                                    the game's process has ended
 #
-# $E2E_DATA is the game's working folder, $E2E_SHOTS a folder for screenshots (kept in the
-# build folder so they can be looked at after the run).
+# Every test is a player of its own: $E2E_HOME is their fresh, empty home folder and HOME for
+# everything the test runs, and $E2E_DATA their data folder in it, which the game makes on its
+# first start. The game finds its pictures and sounds beside its program. $E2E_SHOTS is a folder
+# for screenshots (kept in the build folder so they can be looked at after the run).
 
 set -u
 
 E2E_BIN=$(realpath "$1")
 E2E_BUILD=$(realpath "$2")
 E2E_NAME=$(basename "$0" .sh)
-E2E_DATA=$(mktemp -d "${TMPDIR:-/tmp}/zandoplex-e2e.XXXXXX")
+E2E_HOME=$(mktemp -d "${TMPDIR:-/tmp}/zandoplex-e2e.XXXXXX")
+E2E_DATA=$E2E_HOME/.local/share/zandoplex
+export HOME=$E2E_HOME
+unset XDG_DATA_HOME
 E2E_SHOTS="$E2E_BUILD/e2e-shots/$E2E_NAME"
 E2E_X11_WINDOW=${E2E_X11_WINDOW:-$E2E_BUILD/tests/x11_window}
 E2E_TIMEOUT=${E2E_TIMEOUT:-30}
@@ -72,13 +77,14 @@ e2e_cleanup() {
     kill "$E2E_XVFB_PID" 2>/dev/null
     wait "$E2E_XVFB_PID" 2>/dev/null
   fi
-  rm -rf "$E2E_DATA"
+  rm -rf "$E2E_HOME"
 }
 trap e2e_cleanup EXIT
 
 # Writes "settings" as the game writes it: MODE SOUND MUSIC, by default the game's own defaults
 # (marathon, medium sound, medium music).
 e2e_settings() {
+  mkdir -p "$E2E_DATA"
   printf '%2d Game Mode\r\n%2d Sound Volume\r\n%2d Music Volume\r\n' "${1:-1}" "${2:-3}" "${3:-3}" \
     >"$E2E_DATA/settings"
 }
@@ -87,12 +93,10 @@ e2e_settings() {
 e2e_prepare_data() {
   e2e_settings
   printf '0\r\n' >"$E2E_DATA/highscores"
-  ln -s "$E2E_BUILD/bitmaps" "$E2E_DATA/bitmaps"
-  ln -s "$E2E_BUILD/sound" "$E2E_DATA/sound"
 }
 
 e2e_start_display() {
-  local fifo="$E2E_DATA/.displayfd"
+  local fifo="$E2E_HOME/.displayfd"
   mkfifo "$fifo"
   # A black root window: a game window shows black until the game first draws into it.
   Xvfb -displayfd 3 -screen 0 1024x800x24 -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
@@ -127,13 +131,12 @@ e2e_until() {
 }
 
 e2e_start() {
-  [ -e "$E2E_DATA/settings" ] || e2e_prepare_data
   e2e_start_display
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
   # The tests click much faster than a player. A second press at the same place within the
   # double-click time is a double click, which the game does not take as a press; with a
   # double-click time of 0 no two of the tests' clicks join.
-  (cd "$E2E_DATA" && SDL_MOUSE_DOUBLE_CLICK_TIME=0 exec "$E2E_BIN") >"$E2E_SHOTS/console.txt" 2>&1 &
+  (cd "$E2E_HOME" && SDL_MOUSE_DOUBLE_CLICK_TIME=0 exec "$E2E_BIN") >"$E2E_SHOTS/console.txt" 2>&1 &
   E2E_GAME_PID=$!
   E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZANDoPLEX$' | head -n 1)
   [ -n "$E2E_WID" ] || e2e_fail "the game window did not appear"

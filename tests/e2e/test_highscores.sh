@@ -1,6 +1,6 @@
 # A marathon left with ESC at once places first on an empty table: the announcement, a name
 # typed with the keyboard, the name in "highscores"; then the highscore screen and its tables.
-# First, the game without the file.
+# First, the game with a "highscores" it cannot read.
 source "$(dirname "$0")/lib.sh"
 
 # Blocks of the screen, W H X Y: the announcement box over the board, the name typed in it; on
@@ -13,15 +13,18 @@ MODE="250 60 235 223"
 LEFT="26 32 195 238"
 RIGHT="26 32 495 238"
 
-# Without its "highscores" the game stops before any window, naming the file.
+# With a "highscores" it cannot read, here a folder of that name, the game stops before any
+# window, naming the file, and leaves the folder as it was.
 e2e_prepare_data
 rm "$E2E_DATA/highscores"
+mkdir "$E2E_DATA/highscores"
 status=0
-(cd "$E2E_DATA" && env -u DISPLAY SDL_AUDIODRIVER=dummy "$E2E_BIN") >"$E2E_SHOTS/missing.txt" 2>&1 || status=$?
-[ "$status" -ne 0 ] || e2e_fail "without highscores the game exited with status 0"
-grep -q '"highscores"' "$E2E_SHOTS/missing.txt" || e2e_fail "the message does not name the file"
-grep -q "Can't create window." "$E2E_SHOTS/missing.txt" && e2e_fail "the game tried to open its window"
-[ ! -e "$E2E_DATA/highscores" ] || e2e_fail "a highscores file was created"
+(cd "$E2E_HOME" && env -u DISPLAY SDL_AUDIODRIVER=dummy "$E2E_BIN") >"$E2E_SHOTS/unreadable.txt" 2>&1 || status=$?
+[ "$status" -ne 0 ] || e2e_fail "with an unreadable highscores the game exited with status 0"
+grep -q '"highscores"' "$E2E_SHOTS/unreadable.txt" || e2e_fail "the message does not name the file"
+grep -q "Can't create window." "$E2E_SHOTS/unreadable.txt" && e2e_fail "the game tried to open its window"
+[ -d "$E2E_DATA/highscores" ] && [ -z "$(ls -A "$E2E_DATA/highscores")" ] || e2e_fail "highscores was replaced"
+rmdir "$E2E_DATA/highscores"
 printf '0\r\n' >"$E2E_DATA/highscores"
 
 # Name entry takes a held key, then waits a moment before it takes one again: each key is held

@@ -3,7 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 
 export SDL_AUDIODRIVER=disk
-export SDL_DISKAUDIOFILE="$E2E_DATA/audio.raw"
+export SDL_DISKAUDIOFILE="$E2E_HOME/audio.raw"
 
 # The loudest of the signed 16-bit samples written so far.
 peak() {

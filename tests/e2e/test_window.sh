@@ -4,7 +4,7 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_prepare_data
 status=0
-(cd "$E2E_DATA" && env -u DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$E2E_BIN") \
+(cd "$E2E_HOME" && env -u DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$E2E_BIN") \
   >"$E2E_SHOTS/no-display.txt" 2>&1 || status=$?
 [ "$status" -ne 0 ] || e2e_fail "without a display the game exited with status 0"
 grep -qx "Can't create window." "$E2E_SHOTS/no-display.txt" || e2e_fail "no 'Can't create window.' message"

@@ -9,6 +9,12 @@ namespace {
 
 bool Readable(const char* file) { return file && std::ifstream(file, std::ios::binary).good(); }
 
+// The game loads its files from its asset folder: "sound/linemade.wav" names the file loaded as
+// that, or as that in any folder.
+bool Names(const std::string& name, const std::string& loaded) {
+  return loaded == name || loaded.ends_with("/" + name);
+}
+
 }  // namespace
 
 bool FakeAudio::Open() {
@@ -93,7 +99,7 @@ const FakeAudio::Song& FakeAudio::SongState(SongId song) const {
 }
 
 AudioBackend::SongId FakeAudio::SongFrom(const std::string& file) const {
-  auto found = std::find_if(songs.begin(), songs.end(), [&file](const Song& s) { return s.file == file; });
+  auto found = std::find_if(songs.begin(), songs.end(), [&file](const Song& s) { return Names(file, s.file); });
   return found == songs.end() ? 0 : kFirstSong + static_cast<SongId>(found - songs.begin());
 }
 
@@ -102,7 +108,7 @@ const FakeAudio::Channel& FakeAudio::ChannelState(int channel) const {
 }
 
 AudioBackend::SampleId FakeAudio::SampleFrom(const std::string& file) const {
-  auto found = std::find(samples.begin(), samples.end(), file);
+  auto found = std::find_if(samples.begin(), samples.end(), [&file](const std::string& s) { return Names(file, s); });
   return found == samples.end() ? 0 : kFirstSample + static_cast<SampleId>(found - samples.begin());
 }
 

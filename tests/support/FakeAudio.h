@@ -75,11 +75,11 @@ class FakeAudio final : public AudioBackend {
   SongId CurrentSong() const { return current; }
   bool SongAudible(SongId song) const;
   const Song& SongState(SongId song) const;
-  // The song loaded from this file, 0 when none was.
+  // The song loaded from this file, by its name in the asset folder; 0 when none was.
   SongId SongFrom(const std::string& file) const;
 
   const Channel& ChannelState(int channel) const;
-  // The sample loaded from this file, 0 when none was.
+  // The sample loaded from this file, by its name in the asset folder; 0 when none was.
   SampleId SampleFrom(const std::string& file) const;
   const std::string& SampleFile(SampleId sample) const;
   // The channels now playing this sample.

@@ -1,19 +1,16 @@
 #include "support/GameWorld.h"
 
-#include <filesystem>
-
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Platform.h"
 #include "Music/AudioBackend.h"
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/rules/Colours.h"
+#include "RozoRuzavaZed/screens/Assets.h"
 
 GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside) {
   folder.Write("settings", RozoRuzavaZed::SettingsText(settings.mode, settings.sound, settings.music));
   folder.Write("highscores", "0\r\n");
-  const std::filesystem::path build = ZANDOPLEX_BUILD_DIR;
-  std::filesystem::create_directory_symlink(build / "bitmaps", folder.Path() / "bitmaps");
-  std::filesystem::create_directory_symlink(build / "sound", folder.Path() / "sound");
+  RozoRuzavaZed::SetAssetFolder(ZANDOPLEX_BUILD_DIR);
 
   Dovorud::InstallPlatform(outside != nullptr ? *outside : platform);
   Music::InstallAudioBackend(audio);
@@ -23,7 +20,10 @@ GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside) {
   Dovorud::SetBuffering(true);
 }
 
-GameWorld::~GameWorld() { Dovorud::KillWindow(); }
+GameWorld::~GameWorld() {
+  Dovorud::KillWindow();
+  RozoRuzavaZed::SetAssetFolder({});
+}
 
 std::vector<uint32_t> ReadBlock(int32_t x, int32_t y, int32_t w, int32_t h) {
   std::vector<uint32_t> block;

@@ -1,6 +1,6 @@
 // An in-process game world: a private data folder with "settings" and "highscores", the
-// virtual platform and the fake audio installed, the start-up done and the window open with
-// buffering on, as main leaves things before the title screen.
+// build's pictures and sounds, the virtual platform and the fake audio installed, the start-up
+// done and the window open with buffering on, as main leaves things before the title screen.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,10 @@
 #include "RozoRuzavaZed/screens/Assets.h"
 
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "Dovorud/Dovorud.h"
 #include "Music/Music.h"
@@ -12,12 +14,20 @@ namespace RozoRuzavaZed {
 
 namespace {
 
+std::filesystem::path gAssetFolder;
+
+// A file of the asset folder, by its name there ("bitmaps/line.bmp").
+std::string AssetFile(const std::string& name) { return (gAssetFolder / name).string(); }
+
 // The bitmap layer numbers pictures in load order, so every call below fixes one handle:
 // the order of the calls is part of the game's data.
 uint32_t LoadPicture(const std::string& name, uint32_t width, uint32_t height) {
-  const std::string file = "bitmaps/" + name + ".bmp";
-  return Dovorud::LoadBitmap(file.c_str(), width, height);
+  return Dovorud::LoadBitmap(AssetFile("bitmaps/" + name + ".bmp").c_str(), width, height);
 }
+
+uint32_t LoadSoundFile(const std::string& name) { return Music::LoadSound(AssetFile("sound/" + name).c_str()); }
+
+uint32_t LoadSongFile(const std::string& name) { return Music::LoadSong(AssetFile("sound/" + name).c_str()); }
 
 constexpr uint32_t kLetterHeight = 23;
 constexpr uint32_t kButtonWidth = 250;
@@ -98,6 +108,8 @@ void LoadSingles(std::initializer_list<Single> pictures) {
 
 }  // namespace
 
+void SetAssetFolder(std::filesystem::path folder) { gAssetFolder = std::move(folder); }
+
 void LoadBitmapsCube() {
   LoadSingles({{&gBMP_bmp1, "tetrominos", 380, 140}, {&gBMP_bmp1mask, "tetrominosmask", 380, 140}});
   LoadDigits();
@@ -133,16 +145,16 @@ void LoadBitmapsCube() {
 }
 
 void LoadSoundsCube() {
-  gWAV[1] = Music::LoadSound("sound/linemade.wav");
-  gWAV[2] = Music::LoadSound("sound/countdown_secs.wav");
-  gWAV[3] = Music::LoadSound("sound/countdown_go.wav");
-  gMP3 = Music::LoadSound("sound/timeup.mp3");
+  gWAV[1] = LoadSoundFile("linemade.wav");
+  gWAV[2] = LoadSoundFile("countdown_secs.wav");
+  gWAV[3] = LoadSoundFile("countdown_go.wav");
+  gMP3 = LoadSoundFile("timeup.mp3");
 }
 
 void LoadSongsCube() {
-  gMID[1] = Music::LoadSong("sound/korvex_titlescreen.mid");
-  gMID[2] = Music::LoadSong("sound/korvex_dance.mid");
-  gMID[3] = Music::LoadSong("sound/korvex_gameover.mid");
+  gMID[1] = LoadSongFile("korvex_titlescreen.mid");
+  gMID[2] = LoadSongFile("korvex_dance.mid");
+  gMID[3] = LoadSongFile("korvex_gameover.mid");
 }
 
 }  // namespace RozoRuzavaZed

@@ -66,6 +66,9 @@ void WrScore() {
   RewriteStoredFile(kHighscoresFile, text);
 }
 
+// The smallest table file there is: the flag 0, which reads as three empty tables.
+bool CreateEmptyHighscores() { return CreateStoredFile(kHighscoresFile, "0\r\n"); }
+
 bool ProcessScore(int32_t& rank) {
   rank = kWorkingSlot;
   if (gGameMode < MARATHON || gGameMode > SPRINT) return false;

@@ -13,6 +13,8 @@ constexpr uint32_t kEmptySprintTime = 359999;
 
 void RdScore();
 void WrScore();
+// A new player's "highscores", its three tables empty; false when the file is there already.
+bool CreateEmptyHighscores();
 bool ProcessScore(int32_t& rank);
 
 // An entry's name up to its first NUL, at most five characters.

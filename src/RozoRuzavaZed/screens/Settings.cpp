@@ -41,6 +41,10 @@ void RdSettings() {
 
 void WrSettings() { RewriteStoredFile(kSettingsFile, SettingsText(gGameMode, gSoundCheck, gMusicCheck)); }
 
+bool CreateDefaultSettings() {
+  return CreateStoredFile(kSettingsFile, SettingsText(kDefaultGameMode, kDefaultLevel, kDefaultLevel));
+}
+
 std::string SettingsText(int32_t gameMode, int32_t soundCheck, int32_t musicCheck) {
   std::string text;
   AppendSettingLine(text, gameMode, "Game Mode");

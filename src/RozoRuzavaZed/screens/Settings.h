@@ -15,6 +15,8 @@ constexpr int32_t kDefaultLevel = 3;
 
 void RdSettings();
 void WrSettings();
+// A new player's "settings", with the defaults; false when the file is there already.
+bool CreateDefaultSettings();
 
 // The file's text for these settings, as WrSettings writes it.
 std::string SettingsText(int32_t gameMode, int32_t soundCheck, int32_t musicCheck);

@@ -37,6 +37,13 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
+// Writes the whole text, sees it onto the disk and closes the file; answers 0 or the error.
+int WriteToDisk(int fd, std::string_view contents) {
+  int error = WriteAll(fd, contents) && ::fsync(fd) == 0 ? 0 : errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 }  // namespace
 
 std::string ReadStoredFile(const char* file) {
@@ -67,13 +74,7 @@ void RewriteStoredFile(const char* file, std::string_view contents) {
   // The new file keeps the old one's permissions.
   const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC, old.st_mode & 07777);
   if (fd < 0) StopOnFileError("write", file, errno);
-  bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (!written) {
+  if (const int error = WriteToDisk(fd, contents); error != 0) {
     ::unlink(fresh.c_str());
     StopOnFileError("write", file, error);
   }
@@ -82,6 +83,17 @@ void RewriteStoredFile(const char* file, std::string_view contents) {
     ::unlink(fresh.c_str());
     StopOnFileError("write", file, renameError);
   }
+}
+
+bool CreateStoredFile(const char* file, std::string_view contents) {
+  const int fd = ::open(file, O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (fd < 0 && errno == EEXIST) return false;
+  if (fd < 0) StopOnFileError("create", file, errno);
+  if (const int error = WriteToDisk(fd, contents); error != 0) {
+    ::unlink(file);
+    StopOnFileError("create", file, error);
+  }
+  return true;
 }
 
 std::string RightAligned(uint32_t value, std::size_t width) {

@@ -26,6 +26,11 @@ std::string ReadStoredFile(const char* file);
 // message naming the file and the old contents stay as they were.
 void RewriteStoredFile(const char* file, std::string_view contents);
 
+// Makes the file with these contents for a new player. Answers false and touches nothing when
+// something by that name is there already, even a link to nowhere; any other failure stops the
+// program with a message naming the file, and leaves no part-written file behind.
+bool CreateStoredFile(const char* file, std::string_view contents);
+
 // value in decimal, padded with spaces on the left to width characters; a longer number
 // takes the room it needs.
 std::string RightAligned(uint32_t value, std::size_t width);

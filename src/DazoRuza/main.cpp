@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "DazoRuza/CommandLine.h"
 #include "DazoRuza/ScreenLoop.h"
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Places.h"
@@ -43,8 +44,10 @@ void CheckAssetFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const std::filesystem::path dataFolder = Dovorud::DataFolder();
+  if (const auto status = DazoRuza::AnswerCommandLine(argc, argv, dataFolder)) return *status;
+
   // Made absolute before the working folder changes.
   std::error_code error;
   const std::filesystem::path assetFolder = std::filesystem::absolute(Dovorud::AssetFolder(), error);

@@ -1,0 +1,62 @@
+// The command line: --help and --version answer and end the program, anything else is a
+// mistake that shows the usage on stderr; no arguments start the game.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "DazoRuza/CommandLine.h"
+
+namespace {
+
+struct CommandLineCase {
+  const char* what;
+  std::vector<const char*> arguments;
+  std::optional<int> status;
+  const char* outputHas;   // in stdout, or nullptr for an empty stdout
+  const char* errorsHave;  // in stderr, or nullptr for an empty stderr
+  friend void PrintTo(const CommandLineCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, AnswersWithTheRightStatusOnTheRightStream) {
+  const CommandLineCase& c = GetParam();
+  std::vector<const char*> argv = {"zandoplex"};
+  argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  const std::optional<int> status =
+      DazoRuza::AnswerCommandLine(static_cast<int>(argv.size()), argv.data(), "/home/ann/.local/share/zandoplex");
+  const std::string output = ::testing::internal::GetCapturedStdout();
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(status, c.status);
+  if (c.outputHas == nullptr) {
+    EXPECT_EQ(output, "");
+  } else {
+    EXPECT_NE(output.find(c.outputHas), std::string::npos) << output;
+  }
+  if (c.errorsHave == nullptr) {
+    EXPECT_EQ(errors, "");
+  } else {
+    EXPECT_NE(errors.find(c.errorsHave), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Usage: zandoplex"), std::string::npos) << errors;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLine,
+    ::testing::Values(CommandLineCase{"None", {}, std::nullopt, nullptr, nullptr},
+                      CommandLineCase{"Help", {"--help"}, 0, "/home/ann/.local/share/zandoplex", nullptr},
+                      CommandLineCase{"HelpListsTheKeys", {"--help"}, 0, "Arrow keys", nullptr},
+                      CommandLineCase{"Version", {"--version"}, 0, "ZANDoPLEX ", nullptr},
+                      CommandLineCase{"UnknownOption", {"--fullscreen"}, 2, nullptr, "'--fullscreen'"},
+                      CommandLineCase{"PlainArgument", {"level2"}, 2, nullptr, "'level2'"},
+                      CommandLineCase{"SomethingAfterHelp", {"--help", "now"}, 2, nullptr, "'now'"},
+                      CommandLineCase{"TwoOptions", {"--version", "--help"}, 2, nullptr, "'--help'"}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& test) { return test.param.what; });
+
+}  // namespace

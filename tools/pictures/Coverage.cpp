@@ -43,6 +43,10 @@ Coverage Sample(int width, int height, const Test& inside) {
 
 }  // namespace
 
+Coverage ShapeOf(int width, int height, const std::function<bool(float, float)>& inside) {
+  return Sample(width, height, inside);
+}
+
 Coverage PolygonShape(int width, int height, const std::vector<Point>& corners) {
   return Sample(width, height, [&corners](float x, float y) { return InsidePolygon(corners, x, y); });
 }

@@ -2,6 +2,7 @@
 // coverage and then colour them onto a canvas, which gives smooth edges everywhere.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Canvas.h"
@@ -34,6 +35,10 @@ struct Coverage {
 struct Point {
   float x = 0, y = 0;
 };
+
+// Any shape, given by a test of whether a point (in pixels) lies inside it; sampled 4 x 4 per
+// pixel like the shapes below.
+Coverage ShapeOf(int width, int height, const std::function<bool(float, float)>& inside);
 
 // A convex or concave polygon, sampled 4 x 4 per pixel.
 Coverage PolygonShape(int width, int height, const std::vector<Point>& corners);

@@ -1,6 +1,7 @@
-// Draws every picture of the game into a folder, then a contact sheet and previews of the
-// screens next to the given sheet path, so the set can be looked at as a whole.
-//   picture_generator <bitmaps folder> <contact sheet .bmp> <font folder>
+// Draws every picture of the game into a folder and the desktop icon into another, then a
+// contact sheet and previews of the screens next to the given sheet path, so the set can be
+// looked at as a whole.
+//   picture_generator <bitmaps folder> <contact sheet .bmp> <font folder> <icons folder>
 #include <SDL.h>
 
 #include <cstdio>
@@ -9,12 +10,13 @@
 #include <vector>
 
 #include "Catalog.h"
+#include "Icon.h"
 #include "Sheets.h"
 #include "Text.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <bitmaps folder> <contact sheet .bmp> <font folder>\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s <bitmaps folder> <contact sheet .bmp> <font folder> <icons folder>\n", argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[1];
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
   for (const auto& [name, preview] : Pictures::Previews(drawn)) {
     const std::filesystem::path file = sheet.parent_path() / ("preview-" + name + ".bmp");
     written = preview.SaveBmp(file.string()) && written;
+  }
+  if (!Pictures::WriteIcons(argv[4])) {
+    std::fprintf(stderr, "cannot write the icons into %s\n", argv[4]);
+    written = false;
   }
   // Last, as the build takes the sheet to stand for the whole set.
   written = Pictures::ContactSheet(drawn).SaveBmp(sheet.string()) && written;

@@ -9,7 +9,8 @@
 #
 #   e2e_settings [MODE [SOUND [MUSIC]]]  write "settings" (by default the game's defaults)
 #   e2e_prepare_data     a new player's data folder: default settings, an empty table
-#   e2e_start            display and game up, the title screen shown
+#   e2e_start [BIN]      display (once) and game (by default the build's) up, the title
+#                        screen shown
 #   e2e_pixel X Y        the window pixel as RRGGBB
 #   e2e_sum W H X Y      a checksum of the W x H block at (X, Y): equal sums, equal pixels
 #   e2e_until WHAT TEST...   wait until the command TEST... succeeds; WHAT says what for
@@ -34,6 +35,9 @@
 #   e2e_changed W H X Y SUM                           the block's checksum is no longer SUM
 #   e2e_same W H X Y SUM                              the block's checksum is SUM
 #   e2e_game_ended                                    the game's process has ended
+#   e2e_song_heard                                    the audio written so far is not silence
+# With SDL_AUDIODRIVER=disk the game's sound lands in the file $SDL_DISKAUDIOFILE:
+#   e2e_audio_peak       the loudest of its signed 16-bit samples so far
 #
 # Every test is a player of its own: $E2E_HOME is their fresh, empty home folder and HOME for
 # everything the test runs, and $E2E_DATA their data folder in it, which the game makes on its
@@ -131,12 +135,13 @@ e2e_until() {
 }
 
 e2e_start() {
-  e2e_start_display
+  local bin=${1:-$E2E_BIN}
+  [ -n "$E2E_XVFB_PID" ] || e2e_start_display
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
   # The tests click much faster than a player. A second press at the same place within the
   # double-click time is a double click, which the game does not take as a press; with a
   # double-click time of 0 no two of the tests' clicks join.
-  (cd "$E2E_HOME" && SDL_MOUSE_DOUBLE_CLICK_TIME=0 exec "$E2E_BIN") >"$E2E_SHOTS/console.txt" 2>&1 &
+  (cd "$E2E_HOME" && SDL_MOUSE_DOUBLE_CLICK_TIME=0 exec "$bin") >"$E2E_SHOTS/console.txt" 2>&1 &
   E2E_GAME_PID=$!
   E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZANDoPLEX$' | head -n 1)
   [ -n "$E2E_WID" ] || e2e_fail "the game window did not appear"
@@ -191,6 +196,12 @@ e2e_shot() {
 }
 
 e2e_game_ended() { ! kill -0 "$E2E_GAME_PID" 2>/dev/null; }
+
+e2e_audio_peak() {
+  od -An -v -t d2 "$SDL_DISKAUDIOFILE" 2>/dev/null | tr -s ' ' '\n' |
+    awk 'NF { v = $1 < 0 ? -$1 : $1; if (v > peak) peak = v } END { print peak + 0 }'
+}
+e2e_song_heard() { [ "$(e2e_audio_peak)" -gt 300 ]; }
 
 e2e_wait_exit() {
   local deadline=$((SECONDS + E2E_TIMEOUT))

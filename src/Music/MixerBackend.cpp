@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fluidsynth.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <vector>
 
 namespace Music {
@@ -16,11 +20,30 @@ constexpr int kChunkFrames = 1024;
 // Plays counted per channel, so that a handle stays unique across 2^24 plays of one channel.
 constexpr uint32_t kPlayCount = 1u << 24;
 constexpr uint32_t kFullVolume = 255;
+// The synthesiser's gain at the mixer's full volume; its own default is 0.2.
+constexpr float kFullGain = 1.2f;
+constexpr int kVoices = 128;
 
 // 0..255 onto the mixer's 0..128, rounded, so that 255 is full and only 0 is silent.
 int MixerVolume(uint32_t volume) {
   return static_cast<int>((std::min(volume, kFullVolume) * MIX_MAX_VOLUME + kFullVolume / 2) / kFullVolume);
 }
+
+float Gain(int mixerVolume) { return kFullGain * static_cast<float>(mixerVolume) / MIX_MAX_VOLUME; }
+
+// The whole file when it is a standard MIDI file, else nothing.
+std::vector<char> ReadMidi(const char* file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> midi{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  constexpr char kHeader[] = {'M', 'T', 'h', 'd'};
+  if (midi.size() < sizeof kHeader || !std::equal(std::begin(kHeader), std::end(kHeader), midi.begin())) return {};
+  return midi;
+}
+
+struct Song {
+  std::vector<char> midi;
+  int volume = MIX_MAX_VOLUME;  // the mixer's, applied whenever the song becomes current
+};
 
 }  // namespace
 
@@ -29,14 +52,20 @@ struct MixerBackend::Device {
   bool open = false;
   bool haveSoundFont = false;
 
-  std::vector<Mix_Music*> songs;
-  std::vector<int> songVolumes;  // the mixer's volume, applied whenever the song becomes current
-  SongId current = 0;            // the song in the mixer's one music stream
-
+  std::vector<Song> songs;
   std::vector<Mix_Chunk*> samples;
   std::vector<uint32_t> plays = std::vector<uint32_t>(kChannels, 0);
 
-  Mix_Music* Song(SongId song) const { return song >= 1 && song <= songs.size() ? songs[song - 1] : nullptr; }
+  // One synthesiser for every song, made with the first song loaded. The audio thread renders
+  // the current song's player into the music stream; both threads use them under songGuard.
+  std::mutex songGuard;
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_player_t* player = nullptr;
+  SongId current = 0;  // the song in the music stream
+  bool paused = false;
+
+  const Song* FindSong(SongId song) const { return song >= 1 && song <= songs.size() ? &songs[song - 1] : nullptr; }
   Mix_Chunk* Sample(SampleId sample) const {
     return sample >= 1 && sample <= samples.size() ? samples[sample - 1] : nullptr;
   }
@@ -50,12 +79,58 @@ struct MixerBackend::Device {
     return plays[static_cast<size_t>(channel)] == play ? channel : -1;
   }
 
+  // Reads the soundfont, once; false when it can't be read.
+  bool StartSynth() {
+    if (synth != nullptr) return true;
+    int rate = kMixRate;
+    Mix_QuerySpec(&rate, nullptr, nullptr);
+    settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", rate);
+    // Only the instruments the songs use are read into memory, not the whole soundfont; and
+    // voices enough for the songs (86 at most at once, in the game-over song), not 256.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings, "synth.polyphony", kVoices);
+    synth = new_fluid_synth(settings);
+    if (synth != nullptr && fluid_synth_sfload(synth, soundFont.c_str(), 1) != FLUID_FAILED) return true;
+    if (synth != nullptr) delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    synth = nullptr;
+    settings = nullptr;
+    return false;
+  }
+
+  // Caller holds songGuard. The notes still sounding end with the song, as with a song of its own.
+  void EndSong() {
+    if (player == nullptr) return;
+    delete_fluid_player(player);
+    player = nullptr;
+    fluid_synth_system_reset(synth);
+    current = 0;
+    paused = false;
+  }
+
+  // The mixer's music hook, on the audio thread: the stream comes in silent.
+  static void RenderSong(void* self, Uint8* stream, int bytes) {
+    auto* device = static_cast<Device*>(self);
+    const std::lock_guard lock(device->songGuard);
+    if (device->player == nullptr || device->paused) return;
+    // A song played once is over with its last event, and nothing more is heard of it.
+    if (fluid_player_get_status(device->player) == FLUID_PLAYER_DONE) return;
+    fluid_synth_write_s16(device->synth, bytes / 4, stream, 0, 2, stream, 1, 2);
+  }
+
   ~Device() {
     if (!open) return;
-    Mix_HaltMusic();
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
-    for (Mix_Music* song : songs) Mix_FreeMusic(song);
     for (Mix_Chunk* sample : samples) Mix_FreeChunk(sample);
+    {
+      // After the audio thread's last use of them.
+      const std::lock_guard lock(songGuard);
+      if (player != nullptr) delete_fluid_player(player);
+      if (synth != nullptr) delete_fluid_synth(synth);
+      if (settings != nullptr) delete_fluid_settings(settings);
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -74,7 +149,7 @@ bool MixerBackend::Open() {
   // them into a quit event that a sleeping event loop never sees.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  constexpr int kDecoders = MIX_INIT_MID | MIX_INIT_MP3;
+  constexpr int kDecoders = MIX_INIT_MP3;
   const bool decoders = (Mix_Init(kDecoders) & kDecoders) == kDecoders;
   if (!decoders || Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0) {
     Mix_Quit();
@@ -84,51 +159,57 @@ bool MixerBackend::Open() {
   Mix_AllocateChannels(kChannels);
   std::error_code error;
   device->haveSoundFont = std::filesystem::is_regular_file(device->soundFont, error);
-  if (device->haveSoundFont) Mix_SetSoundFonts(device->soundFont.c_str());
+  Mix_HookMusic(Device::RenderSong, device.get());
   device->open = true;
   return true;
 }
 
 AudioBackend::SongId MixerBackend::LoadSong(const char* file) {
-  if (!device->open) return 0;
-  Mix_Music* song = Mix_LoadMUS(file);
-  if (!song) return 0;
   // Another soundfont than ours could sound anything but right, so without it: no music.
-  if (Mix_GetMusicType(song) == MUS_MID && !device->haveSoundFont) {
-    Mix_FreeMusic(song);
-    return 0;
+  if (!device->open || !device->haveSoundFont) return 0;
+  std::vector<char> midi = ReadMidi(file);
+  if (midi.empty()) return 0;
+  {
+    const std::lock_guard lock(device->songGuard);
+    if (!device->StartSynth()) return 0;
   }
-  device->songs.push_back(song);
-  device->songVolumes.push_back(MIX_MAX_VOLUME);
+  device->songs.push_back({std::move(midi), MIX_MAX_VOLUME});
   return static_cast<SongId>(device->songs.size());
 }
 
 void MixerBackend::PlaySong(SongId song, bool loop) {
-  Mix_Music* music = device->Song(song);
-  if (!music) return;
-  Mix_VolumeMusic(device->songVolumes[song - 1]);
-  if (Mix_PlayMusic(music, loop ? -1 : 1) == 0) device->current = song;
+  const Song* midi = device->FindSong(song);
+  if (!midi) return;
+  const std::lock_guard lock(device->songGuard);
+  device->EndSong();
+  fluid_player_t* player = new_fluid_player(device->synth);
+  if (player == nullptr) return;
+  fluid_player_add_mem(player, midi->midi.data(), midi->midi.size());
+  fluid_player_set_loop(player, loop ? -1 : 1);
+  fluid_synth_set_gain(device->synth, Gain(midi->volume));
+  if (fluid_player_play(player) != FLUID_OK) {
+    delete_fluid_player(player);
+    return;
+  }
+  device->player = player;
+  device->current = song;
 }
 
 void MixerBackend::StopSong(SongId song) {
-  if (song == 0 || song != device->current) return;
-  Mix_HaltMusic();
-  device->current = 0;
+  const std::lock_guard lock(device->songGuard);
+  if (song != 0 && song == device->current) device->EndSong();
 }
 
 void MixerBackend::PauseSong(SongId song, bool pause) {
-  if (song == 0 || song != device->current) return;
-  if (pause) {
-    Mix_PauseMusic();
-  } else {
-    Mix_ResumeMusic();
-  }
+  const std::lock_guard lock(device->songGuard);
+  if (song != 0 && song == device->current) device->paused = pause;
 }
 
 void MixerBackend::SetSongVolume(SongId song, uint32_t volume) {
-  if (!device->Song(song)) return;
-  device->songVolumes[song - 1] = MixerVolume(volume);
-  if (song == device->current) Mix_VolumeMusic(device->songVolumes[song - 1]);
+  if (!device->FindSong(song)) return;
+  device->songs[song - 1].volume = MixerVolume(volume);
+  const std::lock_guard lock(device->songGuard);
+  if (song == device->current) fluid_synth_set_gain(device->synth, Gain(device->songs[song - 1].volume));
 }
 
 AudioBackend::SampleId MixerBackend::LoadSample(const char* file) {

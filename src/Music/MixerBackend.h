@@ -1,5 +1,6 @@
-// The game's sound device: SDL_mixer at 32000 Hz, songs as MIDI through FluidSynth with a
-// General MIDI soundfont, sounds as WAV or MP3 samples on 64 channels.
+// The game's sound device: SDL_mixer at 32000 Hz, sounds as WAV or MP3 samples on 64 channels,
+// songs as MIDI files played by one FluidSynth synthesiser with a General MIDI soundfont, which
+// is read once for all of them and plays into the mixer's music stream.
 #pragma once
 
 #include <memory>
@@ -14,7 +15,7 @@ inline constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb
 
 class MixerBackend final : public AudioBackend {
  public:
-  // Without the soundfont, MIDI songs don't load and the game plays without music.
+  // Without the soundfont songs don't load and the game plays without music.
   explicit MixerBackend(std::string soundFont = kDefaultSoundFont);
   ~MixerBackend() override;
   MixerBackend(const MixerBackend&) = delete;

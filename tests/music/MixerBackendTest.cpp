@@ -180,6 +180,48 @@ TEST_F(DiskAudio, OnlyTheCurrentSongIsStoppedPausedOrTurnedDown) {
   EXPECT_EQ(PeakOfNext(), 0) << "stopped";
 }
 
+// The game-over song lasts two bars and a beat at 90 beats a minute: 6 s. A looping song starts
+// over at once; one played once leaves the tail of its last chord, which is gone 1.5 s later.
+constexpr uintmax_t kGameOverBytes = 6 * kBytesPerSecond;
+constexpr uintmax_t kAfterGameOverBytes = kGameOverBytes + 3 * kBytesPerSecond / 2;
+
+TEST_F(DiskAudio, ASongPlayedOnceEndsAndALoopingOneStartsOver) {
+  ASSERT_TRUE(InitMusic());
+  const uint32_t gameOver = LoadSong(SoundFile("korvex_gameover.mid").c_str());
+  uintmax_t start = Written();
+  PlaySong(gameOver, false);
+  SetSongVolume(gameOver, 255);
+  EXPECT_GT(PeakFrom(start + kSettleBytes), kAudible) << "first play";
+  EXPECT_LE(PeakFrom(start + kSettleBytes + kAfterGameOverBytes), kSongSilence) << "over after one play";
+
+  start = Written();
+  PlaySong(gameOver, true);
+  SetSongVolume(gameOver, 255);
+  EXPECT_GT(PeakFrom(start + kSettleBytes + kAfterGameOverBytes), kAudible) << "second time round";
+}
+
+TEST_F(DiskAudio, SongsTakeTurnsAndEachStartsFromItsBeginning) {
+  ASSERT_TRUE(InitMusic());
+  const uint32_t title = LoadSong(SoundFile("korvex_titlescreen.mid").c_str());
+  const uint32_t dance = LoadSong(SoundFile("korvex_dance.mid").c_str());
+  const uint32_t gameOver = LoadSong(SoundFile("korvex_gameover.mid").c_str());
+  ASSERT_EQ(gameOver, 3u);
+  // Each song in turn, each heard; the one before ends with it.
+  for (const uint32_t song : {title, dance, title, gameOver}) {
+    PlaySong(song, false);
+    SetSongVolume(song, 255);
+    EXPECT_GT(PeakOfNext(), kAudible) << "song " << song;
+  }
+  // The game-over song from its start again: over after one play, with nothing of the others.
+  const uintmax_t start = Written();
+  PlaySong(gameOver, false);
+  SetSongVolume(gameOver, 255);
+  EXPECT_LE(PeakFrom(start + kSettleBytes + kAfterGameOverBytes), kSongSilence);
+  StopSong(gameOver);
+  PlaySong(dance, true);
+  EXPECT_GT(PeakOfNext(), kAudible) << "a stopped song leaves the synthesiser to the next";
+}
+
 // --- Channels: a play that has no channel, or whose channel moved on, touches nothing else
 
 TEST_F(DiskAudio, ASoundWithoutAChannelLeavesTheOthersPlaying) {

@@ -43,7 +43,8 @@ Image Stretch(const Image& source, uint32_t width, uint32_t height) {
 }
 
 // Copies the picture to (x, y), clipped to the buffer, where the mask lets it (all of it
-// without a mask); a mask pixel lets the picture through where it is white.
+// without a mask); a mask pixel lets the picture through where it is white. Beyond a mask
+// smaller than the picture the buffer keeps its pixels.
 void Copy(const Image& picture, const Image* mask, int32_t x, int32_t y) {
   Image& buffer = Layer::Back();
   const int64_t right = int64_t{x} + picture.width - 1;
@@ -52,19 +53,24 @@ void Copy(const Image& picture, const Image* mask, int32_t x, int32_t y) {
                                static_cast<int32_t>(std::min<int64_t>(bottom, INT32_MAX))},
                               buffer);
   if (box.Empty()) return;
+  const auto first = static_cast<uint32_t>(box.x0 - x);
+  const auto count = static_cast<uint32_t>(box.x1 - box.x0 + 1);
+  // The columns of the copy that the mask covers.
+  const uint32_t masked = mask == nullptr ? count : first < mask->width ? std::min(count, mask->width - first) : 0;
   for (int32_t row = box.y0; row <= box.y1; ++row) {
     const auto py = static_cast<uint32_t>(row - y);
-    const uint32_t* from = &picture.pixels[static_cast<size_t>(py) * picture.width];
-    uint32_t* to = &buffer.pixels[static_cast<size_t>(row) * buffer.width];
+    const uint32_t* from = &picture.pixels[static_cast<size_t>(py) * picture.width + first];
+    uint32_t* to = &buffer.pixels[static_cast<size_t>(row) * buffer.width + static_cast<size_t>(box.x0)];
     if (mask == nullptr) {
-      std::copy(from + (box.x0 - x), from + (box.x1 - x) + 1, to + box.x0);
+      std::copy_n(from, count, to);
       continue;
     }
-    for (int32_t column = box.x0; column <= box.x1; ++column) {
-      const auto px = static_cast<uint32_t>(column - x);
-      if (px < mask->width && py < mask->height && mask->pixels[static_cast<size_t>(py) * mask->width + px] == WHITE) {
-        to[column] = from[px];
-      }
+    if (py >= mask->height) continue;
+    const uint32_t* through = &mask->pixels[static_cast<size_t>(py) * mask->width + first];
+    // A select by bits, not a branch, so that the loop runs several pixels at a time.
+    for (uint32_t i = 0; i < masked; ++i) {
+      const uint32_t keep = 0u - static_cast<uint32_t>(through[i] != WHITE);  // all ones: the buffer's pixel
+      to[i] = (from[i] & ~keep) | (to[i] & keep);
     }
   }
   Layer::Touched(box);

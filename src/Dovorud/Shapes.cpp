@@ -17,11 +17,6 @@ using Layer::Image;
 // The colour record has no use for its top byte; the buffer never holds one.
 constexpr uint32_t CreateColor(uint32_t color) { return color & 0x00FFFFFF; }
 
-void SetPixel(Image& image, int64_t x, int64_t y, uint32_t color) {
-  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
-  image.pixels[static_cast<size_t>(y) * image.width + static_cast<size_t>(x)] = color;
-}
-
 // The box clipped to the image; empty when nothing of it lies on the image.
 Box FillBox(Image& image, const Box& box, uint32_t color) {
   const Box clipped = Layer::Clip(box, image);
@@ -33,18 +28,20 @@ Box FillBox(Image& image, const Box& box, uint32_t color) {
   return clipped;
 }
 
-// The minor coordinate at step t of a line that moves dv along du steps, rounded to the
-// nearest pixel; wide enough for any two 32-bit points.
-int64_t MinorStep(int64_t t, int64_t dv, int64_t du) {
-  const __int128 numerator = static_cast<__int128>(2 * t) * dv + du;
-  const __int128 denominator = static_cast<__int128>(2) * du;
-  __int128 quotient = numerator / denominator;
-  if (numerator % denominator != 0 && numerator < 0) --quotient;
-  return static_cast<int64_t>(quotient);
+// The floor of numerator / denominator, and what remains of it, for a positive denominator.
+template <typename Wide>
+void FloorDivide(Wide numerator, int64_t denominator, int64_t& quotient, int64_t& remainder) {
+  Wide q = numerator / denominator;
+  if (numerator % denominator != 0 && numerator < 0) --q;
+  quotient = static_cast<int64_t>(q);
+  remainder = static_cast<int64_t>(numerator - q * denominator);
 }
 
 // Both end points are set, and the line is always walked from the same end, so drawing it in
-// either direction gives the same pixels. Only the steps that land on the image are visited.
+// either direction gives the same pixels. At step t along the major axis u the minor
+// coordinate v is the true one rounded to the nearest pixel, halves upward:
+// va + floor((2t·dv + du) / 2du). That fraction is kept as a quotient and a remainder, so a
+// step is an add and a compare; only the steps that land on the image are visited.
 Box DrawLine(Image& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t color) {
   const Box bounds{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
   const Box clipped = Layer::Clip(bounds, image);
@@ -62,12 +59,40 @@ Box DrawLine(Image& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint3
   const int64_t dv = vb - va;
   const int64_t first = std::max<int64_t>(ua, steep ? clipped.y0 : clipped.x0);
   const int64_t last = std::min<int64_t>(ub, steep ? clipped.y1 : clipped.x1);
+  // A single point has du = 0; any positive denominator gives it v = va.
+  const int64_t denominator = std::max<int64_t>(2 * du, 1);
+  int64_t quotient = 0;
+  int64_t remainder = 0;
+  // 64 bits hold the fraction where any line shorter than 2^30 pixels enters the image; longer
+  // ones, up to any two 32-bit points, need 128.
+  if (du < int64_t{1} << 30) {
+    FloorDivide(2 * (first - ua) * dv + du, denominator, quotient, remainder);
+  } else {
+    FloorDivide(static_cast<__int128>(2 * (first - ua)) * dv + du, denominator, quotient, remainder);
+  }
+  int64_t v = va + quotient;
+  // |2dv| <= 2du: each step moves v by -1, 0 or +1 before the carry of the remainder.
+  const int64_t vStep = 2 * dv == denominator ? 1 : dv < 0 ? -1 : 0;
+  const int64_t remainderStep = 2 * dv - vStep * denominator;
+  // A step along u moves one pixel in the buffer, a step along v one pixel across; only a line
+  // that leaves the image needs v tested.
+  const int64_t width = image.width;
+  const int64_t uStride = steep ? width : 1;
+  const int64_t vStride = steep ? 1 : width;
+  const int64_t vLimit = steep ? width : int64_t{image.height};
+  const bool onImage =
+      clipped.x0 == bounds.x0 && clipped.y0 == bounds.y0 && clipped.x1 == bounds.x1 && clipped.y1 == bounds.y1;
+  uint32_t* pixels = image.pixels.data();
+  int64_t at = first * uStride + v * vStride;
   for (int64_t u = first; u <= last; ++u) {
-    const int64_t v = du == 0 ? va : va + MinorStep(u - ua, dv, du);
-    if (steep) {
-      SetPixel(image, v, u, color);
-    } else {
-      SetPixel(image, u, v, color);
+    if (onImage || (v >= 0 && v < vLimit)) pixels[at] = color;
+    at += uStride + vStep * vStride;
+    v += vStep;
+    remainder += remainderStep;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      at += vStride;
+      ++v;
     }
   }
   return clipped;

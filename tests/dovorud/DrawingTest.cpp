@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <random>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -40,6 +42,54 @@ TEST_F(LineTest, SetsBothEndsAndOnePixelPerStepTheSameInEitherDirection) {
       EXPECT_LE(std::abs((steep ? x : y) - ideal), 0.5);
     }
     EXPECT_EQ(major.size(), forward.size());
+  }
+}
+
+// The rule itself: walked from the end with the smaller major coordinate, step t lands on the
+// true minor coordinate rounded to the nearest pixel, halves toward the larger.
+Pixels RoundedLine(const Segment& s, int32_t width, int32_t height) {
+  const bool steep = std::abs(int64_t{s.y1} - s.y0) > std::abs(int64_t{s.x1} - s.x0);
+  int64_t ua = steep ? s.y0 : s.x0, va = steep ? s.x0 : s.y0;
+  int64_t ub = steep ? s.y1 : s.x1, vb = steep ? s.x1 : s.y1;
+  if (ub < ua) {
+    std::swap(ua, ub);
+    std::swap(va, vb);
+  }
+  Pixels pixels;
+  // Only steps on the buffer can set a pixel.
+  for (int64_t u = std::max<int64_t>(ua, 0); u <= std::min<int64_t>(ub, std::max(width, height)); ++u) {
+    const int64_t du = ub - ua;
+    const __int128 numerator = static_cast<__int128>(2 * (u - ua)) * (vb - va) + du;
+    const __int128 twice = 2 * du;
+    const __int128 floor = numerator >= 0 ? numerator / twice : -((-numerator + twice - 1) / twice);
+    const int64_t v = du == 0 ? va : va + static_cast<int64_t>(floor);
+    const int64_t x = steep ? v : u, y = steep ? u : v;
+    if (x >= 0 && y >= 0 && x < width && y < height) pixels.insert({static_cast<int32_t>(x), static_cast<int32_t>(y)});
+  }
+  return pixels;
+}
+
+TEST_F(LineTest, EachStepIsTheTrueLineRoundedHalvesUpward) {
+  // Ties on both axes and both slopes, then lines of every slope inside, across and far beyond
+  // the buffer, where drawing starts part-way along the line.
+  std::vector<Segment> segments = {{0, 0, 4, 1},
+                                   {4, 1, 0, 0},
+                                   {0, 0, 1, 4},
+                                   {2, 9, 6, 8},
+                                   {9, 2, 8, 6},
+                                   {0, 0, 6, 3},
+                                   {-3, 17, 39, 3},
+                                   {-1000003, -7, 1000, 20},
+                                   {5, -999999, 30, 999999},
+                                   {39, 29, -2000000, -1999999}};
+  std::mt19937 random(12);
+  std::uniform_int_distribution<int32_t> x(-50, 90), y(-40, 70);
+  for (int i = 0; i < 300; ++i) segments.push_back({x(random), y(random), x(random), y(random)});
+  for (const Segment& s : segments) {
+    SCOPED_TRACE(::testing::Message() << "(" << s.x0 << "," << s.y0 << ")-(" << s.x1 << "," << s.y1 << ")");
+    Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, 0, true);
+    Dovorud::Line(s.x0, s.y0, s.x1, s.y1, INK);
+    EXPECT_EQ(PixelsOf(INK), RoundedLine(s, WIDTH, HEIGHT));
   }
 }
 

@@ -1,6 +1,7 @@
-// The off-screen buffer the game draws into, and its hand-over to the window: only what
-// changed since the last hand-over is copied, under the lock the window thread takes to read it.
+// The off-screen buffer the game draws into, and its hand-over to the window: only what was
+// drawn since the last hand-over is copied, under the lock the window thread takes to read it.
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "Dovorud/Platform.h"
@@ -35,6 +36,58 @@ void CopyBox(const uint32_t* from, uint32_t* to, uint32_t width, const Box& box)
 
 Box Whole(const Image& image) {
   return {0, 0, static_cast<int32_t>(image.width) - 1, static_cast<int32_t>(image.height) - 1};
+}
+
+// Rows of a change this close to the box above it join that box: one box costs the window
+// system more than a few rows of pixels.
+constexpr int32_t JOIN_ROWS = 16;
+
+// Pixels compared a block at a time, with the C library's comparison, which is many times
+// quicker than a loop over single pixels.
+constexpr int32_t COMPARE_BLOCK = 16;
+
+// The first of columns first..last where the two rows differ; last + 1 when none does.
+int32_t FirstDifference(const uint32_t* a, const uint32_t* b, int32_t first, int32_t last) {
+  while (first + COMPARE_BLOCK - 1 <= last && std::memcmp(a + first, b + first, COMPARE_BLOCK * 4) == 0) {
+    first += COMPARE_BLOCK;
+  }
+  while (first <= last && a[first] == b[first]) ++first;
+  return first;
+}
+
+// The last of columns first..last where the two rows differ, given that one does.
+int32_t LastDifference(const uint32_t* a, const uint32_t* b, int32_t first, int32_t last) {
+  while (last - COMPARE_BLOCK + 1 >= first &&
+         std::memcmp(a + last - COMPARE_BLOCK + 1, b + last - COMPARE_BLOCK + 1, COMPARE_BLOCK * 4) == 0) {
+    last -= COMPARE_BLOCK;
+  }
+  while (a[last] == b[last]) --last;
+  return last;
+}
+
+// Where `to` differs from `from` inside the box, row by row, copying what differs; rows that
+// differ close together share a box, and the last box takes in whatever there is beyond
+// FrameChanges::MAX_BOXES.
+void CopyChanges(const uint32_t* from, uint32_t* to, uint32_t width, const Box& box, FrameChanges& changes) {
+  changes.count = 0;
+  for (int32_t y = box.y0; y <= box.y1; ++y) {
+    const uint32_t* a = from + static_cast<size_t>(y) * width;
+    uint32_t* b = to + static_cast<size_t>(y) * width;
+    const int32_t left = FirstDifference(a, b, box.x0, box.x1);
+    if (left > box.x1) continue;
+    const int32_t right = LastDifference(a, b, left, box.x1);
+    std::copy(a + left, a + right + 1, b + left);
+    const auto x0 = static_cast<uint32_t>(left);
+    const auto x1 = static_cast<uint32_t>(right);
+    const auto at = static_cast<uint32_t>(y);
+    FrameBox* last = changes.count > 0 ? &changes.boxes[changes.count - 1] : nullptr;
+    if (last == nullptr ||
+        (at - last->y1 > static_cast<uint32_t>(JOIN_ROWS) && changes.count < FrameChanges::MAX_BOXES)) {
+      changes.boxes[changes.count++] = {x0, at, x1, at};
+      continue;
+    }
+    *last = {std::min(last->x0, x0), last->y0, std::max(last->x1, x1), at};
+  }
 }
 
 // Caller holds frontGuard.
@@ -106,12 +159,10 @@ bool TakeFrame(uint32_t* dst, uint32_t width, uint32_t height) {
   return true;
 }
 
-bool TakeFrameChanges(uint32_t* dst, uint32_t width, uint32_t height, FrameBox& changed) {
+bool TakeFrameChanges(uint32_t* dst, uint32_t width, uint32_t height, FrameChanges& changes) {
   const std::lock_guard lock(frontGuard);
   if (!FrameWaiting(dst, width, height)) return false;
-  CopyBox(front.pixels.data(), dst, width, untaken);
-  changed = {static_cast<uint32_t>(untaken.x0), static_cast<uint32_t>(untaken.y0), static_cast<uint32_t>(untaken.x1),
-             static_cast<uint32_t>(untaken.y1)};
+  CopyChanges(front.pixels.data(), dst, width, untaken, changes);
   frameTaken = frameNumber;
   untaken = {};
   return true;

@@ -3,6 +3,8 @@
 // whose clock moves only through waits, so whole games run in-process and deterministically.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "Dovorud/Dovorud.h"
@@ -69,8 +71,17 @@ struct FrameBox {
   uint32_t y1 = 0;
 };
 
-// TakeFrame for a dst that holds every frame taken so far: copies only what changed since the
-// last copy and tells where, so the window uploads no more than that.
-bool TakeFrameChanges(uint32_t* dst, uint32_t width, uint32_t height, FrameBox& changed);
+// Where a frame differs from the one before it: a few boxes, top to bottom, none when the two
+// are the same.
+struct FrameChanges {
+  static constexpr size_t MAX_BOXES = 4;
+  std::array<FrameBox, MAX_BOXES> boxes{};
+  size_t count = 0;
+};
+
+// TakeFrame for a dst that holds the last frame taken: compares the new frame with it where
+// anything was drawn since, copies only the pixels that differ and tells where they are, so the
+// window sends no more than that (and nothing for a frame drawn again the same).
+bool TakeFrameChanges(uint32_t* dst, uint32_t width, uint32_t height, FrameChanges& changes);
 
 }  // namespace Dovorud

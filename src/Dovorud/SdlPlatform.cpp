@@ -1,6 +1,9 @@
-// The window thread: SDL's window and event loop. The game thread hands frames over
-// through the layer's front buffer and wakes the loop with an event of our own; the loop
-// sleeps in SDL_WaitEvent between events.
+// The window thread: SDL's window and event loop. The game thread hands frames over through
+// the layer's front buffer. The loop takes the latest of them at most once per refresh of the
+// display and sends the display only the pixels that differ from the frame it sent before.
+// With no frame waiting it sleeps in SDL_WaitEvent, and a hand-over wakes it with an event of
+// our own; with one waiting it sleeps until the next refresh, and hand-overs meanwhile need no
+// event.
 #include "Dovorud/SdlPlatform.h"
 
 #include <SDL.h>
@@ -8,6 +11,7 @@
 #include <X11/Xproto.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -15,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "FramePacer.h"
 #include "SdlEvents.h"
 #include "SdlPads.h"
 
@@ -24,7 +29,7 @@ namespace {
 constexpr int32_t WAKE_FRAME = 0;
 constexpr int32_t WAKE_CLOSE = 1;
 
-// What the window thread holds of SDL while the window is up, and the frames taken so far.
+// What the window thread holds of SDL while the window is up, and the last frame it sent.
 struct Screen {
   SDL_Window* window = nullptr;
   int width = 0;
@@ -42,27 +47,47 @@ bool Open(Screen& screen, const std::string& title, uint32_t width, uint32_t hei
   return SDL_GetWindowSurface(screen.window) != nullptr;
 }
 
-// Puts the box of the taken frames on the window. The window's own surface takes only the
-// pixels that changed, converted to its format, and only that box goes to the display: a
-// ticking clock costs a few hundred pixels a frame, not the whole window.
-void Show(const Screen& screen, const FrameBox& box) {
-  SDL_Surface* surface = SDL_GetWindowSurface(screen.window);
-  if (surface == nullptr) return;
-  const int right = std::min(static_cast<int>(box.x1), std::min(screen.width, surface->w) - 1);
-  const int bottom = std::min(static_cast<int>(box.y1), std::min(screen.height, surface->h) - 1);
-  const SDL_Rect rect{static_cast<int>(box.x0), static_cast<int>(box.y0), right - static_cast<int>(box.x0) + 1,
-                      bottom - static_cast<int>(box.y0) + 1};
-  if (rect.w <= 0 || rect.h <= 0) return;
-  const size_t first = static_cast<size_t>(rect.y) * static_cast<size_t>(screen.width) + static_cast<size_t>(rect.x);
-  auto* target = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rect.y) * surface->pitch +
-                 static_cast<ptrdiff_t>(rect.x) * surface->format->BytesPerPixel;
-  SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_XBGR8888, screen.pixels.data() + first, screen.width * 4,
-                    surface->format->format, target, surface->pitch);
-  SDL_UpdateWindowSurfaceRects(screen.window, &rect, 1);
+// The display's refresh rate, 0 when unknown.
+int RefreshRate(const Screen& screen) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(screen.window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
-FrameBox Whole(const Screen& screen) {
-  return {0, 0, static_cast<uint32_t>(screen.width) - 1, static_cast<uint32_t>(screen.height) - 1};
+uint64_t Microseconds() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
+
+// Puts boxes of the last frame on the window: the window's own surface takes their pixels,
+// converted to its format, and only those boxes go to the display.
+void Show(const Screen& screen, const FrameBox* boxes, size_t count) {
+  SDL_Surface* surface = SDL_GetWindowSurface(screen.window);
+  if (surface == nullptr) return;
+  std::array<SDL_Rect, FrameChanges::MAX_BOXES> rects{};
+  int shown = 0;
+  for (size_t i = 0; i < count && i < rects.size(); ++i) {
+    const FrameBox& box = boxes[i];
+    const int right = std::min(static_cast<int>(box.x1), std::min(screen.width, surface->w) - 1);
+    const int bottom = std::min(static_cast<int>(box.y1), std::min(screen.height, surface->h) - 1);
+    const SDL_Rect rect{static_cast<int>(box.x0), static_cast<int>(box.y0), right - static_cast<int>(box.x0) + 1,
+                        bottom - static_cast<int>(box.y0) + 1};
+    if (rect.w <= 0 || rect.h <= 0) continue;
+    const size_t first = static_cast<size_t>(rect.y) * static_cast<size_t>(screen.width) + static_cast<size_t>(rect.x);
+    auto* target = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rect.y) * surface->pitch +
+                   static_cast<ptrdiff_t>(rect.x) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_XBGR8888, screen.pixels.data() + first, screen.width * 4,
+                      surface->format->format, target, surface->pitch);
+    rects[static_cast<size_t>(shown++)] = rect;
+  }
+  if (shown > 0) SDL_UpdateWindowSurfaceRects(screen.window, rects.data(), shown);
+}
+
+void ShowWhole(const Screen& screen) {
+  const FrameBox whole{0, 0, static_cast<uint32_t>(screen.width) - 1, static_cast<uint32_t>(screen.height) - 1};
+  Show(screen, &whole, 1);
 }
 
 // SDL wakes its waiting event loop with a message to the window, sent over a second
@@ -95,6 +120,7 @@ struct SdlPlatform::WindowThread {
   Phase phase = Phase::CLOSED;
   bool running = false;
   bool framePending = false;
+  bool asleep = false;  // in SDL_WaitEvent with no frame waiting: a hand-over must wake it
   uint32_t wakeEvent = 0;
   uint32_t width = 0;
   uint32_t height = 0;
@@ -102,6 +128,8 @@ struct SdlPlatform::WindowThread {
   std::string title;
   // An SDL thread, so that what SDL keeps per thread is freed when it ends.
   SDL_Thread* worker = nullptr;
+  std::atomic<uint64_t> framesTaken{0};
+  std::atomic<uint64_t> framesSent{0};
 
   static int Body(void* self) {
     static_cast<WindowThread*>(self)->Run();
@@ -141,7 +169,7 @@ struct SdlPlatform::WindowThread {
     phaseChanged.notify_all();
     if (opened) {
       SDL_RaiseWindow(screen.window);
-      Show(screen, Whole(screen));
+      ShowWhole(screen);
       Loop(screen, wake);
     }
     {
@@ -154,30 +182,58 @@ struct SdlPlatform::WindowThread {
     if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // Takes the latest frame and sends what differs from the last one sent. A frame counts as
+  // taken once it is sent, if it is.
+  void SendFrame(Screen& screen, FramePacer& pacer) {
+    FrameChanges changes;
+    if (!TakeFrameChanges(screen.pixels.data(), static_cast<uint32_t>(screen.width),
+                          static_cast<uint32_t>(screen.height), changes)) {
+      return;
+    }
+    if (changes.count > 0) {
+      Show(screen, changes.boxes.data(), changes.count);
+      pacer.Shown(Microseconds());
+      ++framesSent;
+    }
+    ++framesTaken;
+  }
+
   void Loop(Screen& screen, uint32_t wake) {
+    FramePacer pacer(RefreshRate(screen));
     SDL_Event event;
     while (true) {
-      if (SDL_WaitEvent(&event) == 0) {
-        // The window system is gone; to the game that is the window closing.
-        InputWindowClosed();
-        return;
+      bool sendNow = false;
+      bool sleepUntilWoken = false;
+      uint32_t waitMs = 0;
+      {
+        const std::lock_guard lock(guard);
+        if (framePending) {
+          waitMs = pacer.WaitMs(Microseconds());
+          sendNow = waitMs == 0;
+          if (sendNow) framePending = false;
+        }
+        sleepUntilWoken = asleep = !framePending;
+      }
+      if (sendNow) {
+        SendFrame(screen, pacer);
+        continue;
+      }
+      if (sleepUntilWoken) {
+        if (SDL_WaitEvent(&event) == 0) {
+          // The window system is gone; to the game that is the window closing.
+          InputWindowClosed();
+          return;
+        }
+      } else if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs)) == 0) {
+        continue;  // the next refresh
       }
       if (event.type == wake) {
         if (event.user.code == WAKE_CLOSE) return;
-        {
-          const std::lock_guard lock(guard);
-          framePending = false;
-        }
-        FrameBox changed;
-        if (TakeFrameChanges(screen.pixels.data(), static_cast<uint32_t>(screen.width),
-                             static_cast<uint32_t>(screen.height), changed)) {
-          Show(screen, changed);
-        }
         continue;
       }
       if (event.type == SDL_WINDOWEVENT &&
           (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-        Show(screen, Whole(screen));
+        ShowWhole(screen);
       }
       if (!TranslateEvent(event)) return;
     }
@@ -202,6 +258,7 @@ bool SdlPlatform::OpenWindow(const char* title, uint32_t& width, uint32_t& heigh
     const std::lock_guard lock(window->guard);
     window->phase = WindowThread::Phase::OPENING;
     window->framePending = false;
+    window->asleep = false;
     window->width = width;
     window->height = height;
   }
@@ -232,9 +289,15 @@ void SdlPlatform::CloseWindow() {
 
 void SdlPlatform::Present() {
   const std::lock_guard lock(window->guard);
-  if (!window->running || window->framePending) return;
+  if (!window->running) return;
   window->framePending = true;
+  if (!window->asleep) return;
+  window->asleep = false;
   window->Wake(WAKE_FRAME);
 }
+
+uint64_t SdlPlatform::FramesTaken() const { return window->framesTaken.load(); }
+
+uint64_t SdlPlatform::FramesSent() const { return window->framesSent.load(); }
 
 }  // namespace Dovorud

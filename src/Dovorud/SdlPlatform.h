@@ -21,6 +21,11 @@ class SdlPlatform : public Platform {
   void CloseWindow() override;
   void Present() override;
 
+  // Since the platform was made: frames the window thread took from the game, and those of them
+  // that differed from the frame before and went to the display.
+  uint64_t FramesTaken() const;
+  uint64_t FramesSent() const;
+
  private:
   struct WindowThread;
   std::unique_ptr<WindowThread> window;

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -286,26 +288,90 @@ TEST_F(HandOverTest, ChangesAcrossSeveralFramesAllReachTheWindow) {
   EXPECT_EQ(*frame, Snapshot());
 }
 
-TEST_F(HandOverTest, WindowCanTakeJustWhatChangedSinceItsLastFrame) {
-  std::vector<uint32_t> window(static_cast<size_t>(WIDTH * HEIGHT), 0xDEAD);
-  Dovorud::FrameBox changed;
-  ASSERT_TRUE(Dovorud::TakeFrameChanges(window.data(), WIDTH, HEIGHT, changed));
-  EXPECT_EQ(window, Snapshot());
-  EXPECT_EQ(changed.x1 - changed.x0 + 1, static_cast<uint32_t>(WIDTH));
-  EXPECT_EQ(changed.y1 - changed.y0 + 1, static_cast<uint32_t>(HEIGHT));
-  EXPECT_FALSE(Dovorud::TakeFrameChanges(window.data(), WIDTH, HEIGHT, changed));
+using Boxes = std::vector<std::array<uint32_t, 4>>;
+
+// The window's copy of the last frame it took, and the boxes it would send for the next.
+struct WindowCopy {
+  WindowCopy(int32_t columns, int32_t rows)
+      : width(static_cast<uint32_t>(columns)), height(static_cast<uint32_t>(rows)), pixels(width * height, 0xDEAD) {}
+
+  // Takes the latest frame; nothing when none is waiting.
+  std::optional<Boxes> Take() {
+    Dovorud::FrameChanges changes;
+    if (!Dovorud::TakeFrameChanges(pixels.data(), width, height, changes)) return std::nullopt;
+    Boxes boxes;
+    for (size_t i = 0; i < changes.count; ++i) {
+      const Dovorud::FrameBox& b = changes.boxes[i];
+      boxes.push_back({b.x0, b.y0, b.x1, b.y1});
+    }
+    return boxes;
+  }
+
+  uint32_t width;
+  uint32_t height;
+  std::vector<uint32_t> pixels;
+};
+
+TEST_F(HandOverTest, WindowTakesJustThePixelsThatDifferFromItsLastFrame) {
+  WindowCopy window(WIDTH, HEIGHT);
+  EXPECT_EQ(window.Take(), (Boxes{{0, 0, WIDTH - 1, HEIGHT - 1}}));
+  EXPECT_EQ(window.pixels, Snapshot());
+  EXPECT_EQ(window.Take(), std::nullopt);
 
   Dovorud::SetBuffering(true);
   Dovorud::Rectangle(3, 4, 5, 6, INK, true);
   Dovorud::UpdateWindow();
   Dovorud::Line(20, 10, 25, 12, INK);
   Dovorud::UpdateWindow();
-  ASSERT_TRUE(Dovorud::TakeFrameChanges(window.data(), WIDTH, HEIGHT, changed));
-  EXPECT_EQ(window, Snapshot());
-  EXPECT_EQ(changed.x0, 3u);
-  EXPECT_EQ(changed.y0, 4u);
-  EXPECT_EQ(changed.x1, 25u);
-  EXPECT_EQ(changed.y1, 12u);
+  // Changes a few rows apart share a box.
+  EXPECT_EQ(window.Take(), (Boxes{{3, 4, 25, 12}}));
+  EXPECT_EQ(window.pixels, Snapshot());
+
+  // Changes far apart get a box each, just around what changed, though the drawing covered more.
+  Dovorud::Rectangle(2, 0, 9, 2, INK, true);
+  Dovorud::Rectangle(30, 25, 33, 27, INK + 1, true);
+  Dovorud::UpdateWindow();
+  EXPECT_EQ(window.Take(), (Boxes{{2, 0, 9, 2}, {30, 25, 33, 27}}));
+  EXPECT_EQ(window.pixels, Snapshot());
+}
+
+TEST_F(HandOverTest, AFrameDrawnAgainTheSameSendsNothing) {
+  WindowCopy window(WIDTH, HEIGHT);
+  window.Take();
+  Dovorud::SetBuffering(true);
+  Dovorud::Rectangle(3, 4, 5, 6, INK, true);
+  Dovorud::UpdateWindow();
+  EXPECT_EQ(window.Take(), (Boxes{{3, 4, 5, 6}}));
+
+  Dovorud::Rectangle(3, 4, 5, 6, INK, true);
+  Dovorud::UpdateWindow();
+  EXPECT_EQ(platform.Frames(), 2u) << "handed over all the same";
+  EXPECT_EQ(window.Take(), Boxes{});
+
+  // A box drawn over again with one pixel new: that pixel alone.
+  Dovorud::Rectangle(3, 4, 5, 6, INK, true);
+  Dovorud::Line(4, 5, 4, 5, INK + 1);
+  Dovorud::UpdateWindow();
+  EXPECT_EQ(window.Take(), (Boxes{{4, 5, 4, 5}}));
+  EXPECT_EQ(window.pixels, Snapshot());
+}
+
+TEST(HandOver, ChangesBeyondTheMostBoxesJoinTheLastOne) {
+  VirtualPlatform platform;
+  constexpr int32_t kWidth = 20;
+  constexpr int32_t kHeight = 200;
+  Dovorud::Window("tall", kWidth, kHeight);
+  Dovorud::SetBuffering(true);
+  WindowCopy window(kWidth, kHeight);
+  window.Take();
+  for (int32_t i = 0; i < 6; ++i) Dovorud::Line(i, 30 * i, i + 2, 30 * i, INK);
+  Dovorud::UpdateWindow();
+  EXPECT_EQ(window.Take(), (Boxes{{0, 0, 2, 0}, {1, 30, 3, 30}, {2, 60, 4, 60}, {3, 90, 7, 150}}));
+  for (int32_t y = 0; y < kHeight; ++y) {
+    for (int32_t x = 0; x < kWidth; ++x) {
+      ASSERT_EQ(window.pixels[static_cast<size_t>(y * kWidth + x)], Dovorud::ReadPixel(x, y)) << x << "," << y;
+    }
+  }
 }
 
 TEST(DrawingWithoutWindow, DoesNothing) {

@@ -1,10 +1,14 @@
 #include <SDL.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Canvas.h"
+#include "FramePacer.h"
 #include "Dovorud/SdlPlatform.h"
 
 namespace {
@@ -130,15 +134,68 @@ TEST_F(SdlWindowTest, OpensWithTheAskedClientSizeAgainAndAgain) {
   EXPECT_EQ(Dovorud::State(), Dovorud::STATE_DEAD);
 }
 
-TEST_F(SdlWindowTest, WindowThreadTakesEachFrameThatIsHandedOver) {
+// Waits, up to a generous limit, until the window thread has taken this many frames.
+bool TakenBy(const Dovorud::SdlPlatform& platform, uint64_t frames) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (platform.FramesTaken() < frames) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+TEST_F(SdlWindowTest, SendsAFrameThatDiffersAndNothingForOneDrawnTheSame) {
   Dovorud::Window("ZANDoPLEX", 700, 750);
   Dovorud::SetBuffering(true);
   Dovorud::Rectangle(10, 10, 600, 700, 0x00336699, true);
   Dovorud::UpdateWindow();
-  // Events are handled in order: the frame is shown before the window goes.
-  platform.CloseWindow();
-  std::vector<uint32_t> frame(700 * 750);
-  EXPECT_FALSE(Dovorud::TakeFrame(frame.data(), 700, 750));
+  ASSERT_TRUE(TakenBy(platform, 1));
+  EXPECT_EQ(platform.FramesSent(), 1u);
+
+  Dovorud::Rectangle(10, 10, 600, 700, 0x00336699, true);
+  Dovorud::UpdateWindow();
+  ASSERT_TRUE(TakenBy(platform, 2));
+  EXPECT_EQ(platform.FramesSent(), 1u);
+
+  Dovorud::Line(5, 5, 5, 5, 0x00FFFFFF);
+  Dovorud::UpdateWindow();
+  ASSERT_TRUE(TakenBy(platform, 3));
+  EXPECT_EQ(platform.FramesSent(), 2u);
+}
+
+// The window thread's rule, run against the game handing over a frame every millisecond for
+// 100 ms: it sends whenever the pacer lets it, and once more when the frames stop.
+TEST(FramePacing, AtMostOneFramePerRefreshAndTheLatestLast) {
+  Dovorud::FramePacer pacer(60);
+  std::vector<std::pair<uint64_t, int>> sent;  // when, which frame
+  int latest = 0;
+  uint64_t now = 0;
+  for (latest = 1; latest <= 100; ++latest, now += 1000) {
+    if (pacer.WaitMs(now) == 0) {
+      sent.emplace_back(now, latest);
+      pacer.Shown(now);
+    }
+  }
+  --latest;
+  now += pacer.WaitMs(now) * 1000;
+  ASSERT_EQ(pacer.WaitMs(now), 0u);
+  sent.emplace_back(now, latest);
+
+  EXPECT_EQ(sent.front(), (std::pair<uint64_t, int>{0, 1})) << "the first frame goes at once";
+  EXPECT_EQ(sent.back().second, 100) << "the last frame handed over is shown";
+  for (size_t i = 1; i < sent.size(); ++i) {
+    EXPECT_GE(sent[i].first - sent[i - 1].first, pacer.IntervalMicroseconds()) << "frame " << sent[i].second;
+  }
+  EXPECT_LE(sent.size(), 8u);
+}
+
+TEST(FramePacing, TakesTheDisplaysRateOrSixtyWhenItIsUnknown) {
+  EXPECT_EQ(Dovorud::FramePacer(144).IntervalMicroseconds(), 6944u);
+  EXPECT_EQ(Dovorud::FramePacer(0).IntervalMicroseconds(), 16666u);
+  Dovorud::FramePacer pacer(0);
+  pacer.Shown(1000);
+  EXPECT_EQ(pacer.WaitMs(1001), 17u) << "rounded up, never early";
+  EXPECT_EQ(pacer.WaitMs(1000 + 16666), 0u);
 }
 
 TEST(RealClock, ReadsTheLocalTimeWithHundredths) {

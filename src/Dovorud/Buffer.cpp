@@ -1,6 +1,7 @@
 // The off-screen buffer the game draws into, and its hand-over to the window: only what was
 // drawn since the last hand-over is copied, under the lock the window thread takes to read it.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <mutex>
 
@@ -17,6 +18,12 @@ using Layer::Image;
 Image back;
 Box drawn;
 bool buffering = false;
+
+struct KeptBox {
+  Box box;
+  bool intact = false;
+};
+std::array<KeptBox, KEPT_BOXES> kept;
 
 // What the window shows; read by the window thread.
 std::mutex frontGuard;
@@ -90,6 +97,10 @@ void CopyChanges(const uint32_t* from, uint32_t* to, uint32_t width, const Box& 
   }
 }
 
+bool Overlap(const Box& a, const Box& b) {
+  return !a.Empty() && !b.Empty() && a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
 // Caller holds frontGuard.
 bool FrameWaiting(const uint32_t* dst, uint32_t width, uint32_t height) {
   return dst != nullptr && frameNumber != frameTaken && front.width == width && front.height == height;
@@ -117,6 +128,7 @@ void Layer::OpenBuffers(uint32_t width, uint32_t height) {
   back.pixels.assign(static_cast<size_t>(width) * height, 0);
   drawn = {};
   buffering = false;
+  kept = {};
   const std::lock_guard lock(frontGuard);
   front = back;
   frameNumber = 1;
@@ -128,6 +140,7 @@ void Layer::CloseBuffers() {
   back = {};
   drawn = {};
   buffering = false;
+  kept = {};
   const std::lock_guard lock(frontGuard);
   front = {};
   frameNumber = 0;
@@ -136,6 +149,9 @@ void Layer::CloseBuffers() {
 }
 
 void Layer::Touched(const Box& box) {
+  for (KeptBox& k : kept) {
+    if (k.intact && Overlap(k.box, box)) k.intact = false;
+  }
   drawn = Layer::Union(drawn, box);
   if (!buffering) HandOver();
 }
@@ -167,6 +183,13 @@ bool TakeFrameChanges(uint32_t* dst, uint32_t width, uint32_t height, FrameChang
   untaken = {};
   return true;
 }
+
+void KeepBox(uint32_t slot, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  if (!Layer::Active() || slot >= KEPT_BOXES) return;
+  kept[slot] = {{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)}, true};
+}
+
+bool BoxIntact(uint32_t slot) { return Layer::Active() && slot < KEPT_BOXES && kept[slot].intact; }
 
 uint32_t ReadPixel(int32_t x, int32_t y) {
   if (!Layer::Active() || x < 0 || y < 0 || static_cast<uint32_t>(x) >= back.width ||

@@ -56,6 +56,14 @@ void Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t color);
 void Rectangle(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t color, bool fill);
 void Polygon(uint32_t n, const uint32_t* x, const uint32_t* y, uint32_t color, bool fill);
 
+// For drawers that draw again only what changed in a box of their own: KeepBox says that the
+// box (inclusive corners) holds what the drawer drew there; BoxIntact answers whether it still
+// does, nothing having been drawn into it since. Slots 0..KEPT_BOXES - 1; each window starts
+// with none kept.
+constexpr uint32_t KEPT_BOXES = 8;
+void KeepBox(uint32_t slot, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+bool BoxIntact(uint32_t slot);
+
 // The buffer's pixel at (x, y) as 0x00BBGGRR, 0 outside it or without a window.
 uint32_t ReadPixel(int32_t x, int32_t y);
 // Writes the buffer to a BMP file, for screenshots; false without a window or when it can't be written.

@@ -2,6 +2,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -372,6 +373,42 @@ TEST(HandOver, ChangesBeyondTheMostBoxesJoinTheLastOne) {
       ASSERT_EQ(window.pixels[static_cast<size_t>(y * kWidth + x)], Dovorud::ReadPixel(x, y)) << x << "," << y;
     }
   }
+}
+
+using KeptBoxTest = CanvasTest;
+
+TEST_F(KeptBoxTest, StaysIntactUntilAnythingIsDrawnIntoIt) {
+  Dovorud::KeepBox(0, 20, 10, 10, 5);  // corners in either order
+  Dovorud::KeepBox(1, 0, 0, 3, 3);
+  EXPECT_TRUE(Dovorud::BoxIntact(0));
+  Dovorud::Rectangle(21, 5, 30, 12, INK, true);
+  Dovorud::Line(0, 4, 39, 4, INK);
+  Dovorud::Rectangle(-5, -5, -1, -1, INK, true);  // off the buffer: draws nothing
+  EXPECT_TRUE(Dovorud::BoxIntact(0)) << "nothing drawn into it";
+
+  // Each kind of drawing that reaches into it.
+  const std::vector<std::function<void()>> drawings = {
+      [] { Dovorud::Line(15, 0, 15, 29, INK); },
+      [] { Dovorud::Rectangle(0, 0, 10, 5, INK, false); },
+      [] {
+        const uint32_t x[] = {9, 12, 9};
+        const uint32_t y[] = {4, 7, 9};
+        Dovorud::Polygon(3, x, y, INK, true);
+      },
+  };
+  for (const auto& draw : drawings) {
+    Dovorud::KeepBox(0, 10, 5, 20, 10);
+    draw();
+    EXPECT_FALSE(Dovorud::BoxIntact(0));
+  }
+  EXPECT_FALSE(Dovorud::BoxIntact(1)) << "the frame above ran through it";
+  EXPECT_FALSE(Dovorud::BoxIntact(Dovorud::KEPT_BOXES));
+
+  Dovorud::KeepBox(0, 10, 5, 20, 10);
+  Dovorud::KillWindow();
+  EXPECT_FALSE(Dovorud::BoxIntact(0));
+  Dovorud::Window("canvas", WIDTH, HEIGHT);
+  EXPECT_FALSE(Dovorud::BoxIntact(0)) << "a new window keeps nothing of the old one";
 }
 
 TEST(DrawingWithoutWindow, DoesNothing) {

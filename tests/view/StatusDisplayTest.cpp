@@ -218,6 +218,84 @@ TEST_F(StatusDisplayTest, PracticeAndTutorialDrawNoBoxes) {
   EXPECT_EQ(ReadBlock(0, 150, 700, 90), blank);
 }
 
+// --- Drawing again only what changed
+
+// The four boxes with their tabs (the score's with the gap left of it, where long scores go),
+// row by row.
+std::vector<uint32_t> StatusArea() {
+  std::vector<uint32_t> area;
+  for (const auto& [left, right] : {std::pair{20, 400}, std::pair{480, 585}, std::pair{600, 680}}) {
+    const auto block = ReadBlock(left, 162, right - left + 1, 71);
+    area.insert(area.end(), block.begin(), block.end());
+  }
+  return area;
+}
+
+TEST_F(StatusDisplayTest, BoxesDrawnPassAfterPassLookAsIfDrawnWhole) {
+  struct Step {
+    int32_t mode, timer, score, lines, level;
+    bool drawOver;  // a shape over the score and lines boxes first
+  };
+  const Step steps[] = {
+      {MARATHON, 12000, 0, 0, 1, false},
+      {MARATHON, 11999, 10, 0, 1, false},
+      {MARATHON, 10000, 250, 1, 1, false},
+      {MARATHON, 9999, 250, 1, 1, true},
+      {MARATHON, 1001, 250, 10, 2, false},
+      {MARATHON, 776, 250, 10, 2, false},  // hidden
+      {MARATHON, 775, 250, 10, 2, false},
+      {MARATHON, 499, 260, 10, 2, false},  // hidden
+      {MARATHON, 495, 260, 10, 2, false},
+      {MARATHON, 0, 270, 11, 2, false},
+      {RUSH, -3, 270, 11, 2, false},
+      {SPRINT, 6123, 9, 0, 10, false},
+      {SPRINT, 6124, 1234567890, 0, 10, false},  // past the box's left edge, over the timer's
+      {SPRINT, 6125, 1234567891, 0, 10, false},
+  };
+  const auto drawOver = [] { Dovorud::Rectangle(380, 200, 500, 300, 0x0000FF, true); };
+  ClearBuffer();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(::testing::Message() << "timer " << step.timer << ", score " << step.score);
+    gScore = step.score;
+    gLines = step.lines;
+    gLevel = step.level;
+    SetClock(step.mode, step.timer);
+    if (step.drawOver) drawOver();
+    DrawStatusBoxes();
+    const auto passAfterPass = StatusArea();
+    ClearBuffer();
+    if (step.drawOver) drawOver();
+    DrawStatusBoxes();
+    EXPECT_EQ(passAfterPass, StatusArea());
+  }
+}
+
+TEST_F(StatusDisplayTest, OnlyTheDigitsThatChangeAreDrawnAgain) {
+  gScore = 57;
+  gLines = 12;
+  gLevel = 3;
+  SetClock(MARATHON, 12345);
+  DrawStatusBoxes();
+  Dovorud::UpdateWindow();
+  const uint64_t frames = world.platform.Frames();
+  DrawStatusBoxes();
+  Dovorud::UpdateWindow();
+  EXPECT_EQ(world.platform.Frames(), frames) << "nothing changed, nothing drawn";
+
+  // 02:03:45 to 02:03:46, and a score of 58: watch everything but those two digits.
+  constexpr uint32_t kLeftOfUnits = 4, kRightOfTimer = 5;
+  Dovorud::KeepBox(kLeftOfUnits, 0, 150, 181, 240);
+  Dovorud::KeepBox(kRightOfTimer, 203, 150, 371, 240);
+  Dovorud::KeepBox(6, 393, 150, 699, 240);
+  SetClock(MARATHON, 12346);
+  gScore = 58;
+  DrawStatusBoxes();
+  EXPECT_TRUE(Dovorud::BoxIntact(kLeftOfUnits));
+  EXPECT_TRUE(Dovorud::BoxIntact(kRightOfTimer));
+  EXPECT_TRUE(Dovorud::BoxIntact(6));
+  EXPECT_EQ(ReadBlock(182, kTimerTop, kBigW, kBigH), BigDigit(6, 182, kTimerTop));
+}
+
 TEST_F(StatusDisplayTest, MenuButtonsRestInTheirColumn) {
   for (int32_t k = 1; k <= 5; ++k) {
     const int32_t y = 260 + 80 * (k - 1);

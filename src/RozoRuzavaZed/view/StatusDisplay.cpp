@@ -1,5 +1,7 @@
 #include "RozoRuzavaZed/view/StatusDisplay.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Dovorud/Dovorud.h"
@@ -20,6 +22,60 @@ constexpr int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b
 
 constexpr int32_t kTimerTop = 189;
 constexpr int32_t kTabTop = 162;
+constexpr int32_t kMaxDigits = 10;
+
+// The boxes that the window layer keeps for us: each is drawn again only where its digits
+// changed, as long as nothing else has been drawn over it since.
+constexpr uint32_t kTimerBox = 0;
+constexpr uint32_t kScoreBox = 1;
+constexpr uint32_t kLinesBox = 2;
+constexpr uint32_t kLevelBox = 3;
+
+// The big digits a box shows, by their left edges; none while the timer hides its digits.
+struct DigitRow {
+  std::array<int32_t, kMaxDigits> x{};
+  std::array<int32_t, kMaxDigits> digit{};
+  int32_t count = 0;
+  bool shown = false;
+
+  void Add(int32_t left, int32_t value) {
+    x[static_cast<size_t>(count)] = left;
+    digit[static_cast<size_t>(count)] = value;
+    ++count;
+    shown = true;
+  }
+};
+
+std::array<DigitRow, 4> keptRows;
+
+// Draws the digits of the row that differ from what the kept box shows. Answers false, having
+// drawn nothing, when the box must be drawn whole: something else drew over it, or its digits
+// appear, hide, move or have no picture (which would leave the old digit standing).
+bool DrawChangedDigits(uint32_t box, const DigitRow& row, int32_t top) {
+  const DigitRow& before = keptRows[box];
+  if (!Dovorud::BoxIntact(box) || before.shown != row.shown || before.count != row.count) {
+    return false;
+  }
+  for (size_t i = 0; i < static_cast<size_t>(row.count); ++i) {
+    if (row.x[i] != before.x[i] || gBMP_nr[1][row.digit[i]] == 0) {
+      return false;
+    }
+  }
+  for (size_t i = 0; i < static_cast<size_t>(row.count); ++i) {
+    if (row.digit[i] != before.digit[i]) {
+      Dovorud::DrawBitmap(gBMP_nr[1][row.digit[i]], row.x[i], top);
+    }
+  }
+  return true;
+}
+
+// The box, from its left edge (or its leftmost digit) and its tab down to its bottom, holds
+// the row as drawn.
+void KeepStatusBox(uint32_t box, const DigitRow& row, int32_t x1, int32_t x2, int32_t y2) {
+  keptRows[box] = row;
+  const int32_t left = row.count > 0 ? std::min(x1, row.x[static_cast<size_t>(row.count - 1)]) : x1;
+  Dovorud::KeepBox(box, left, kTabTop, x2, y2);
+}
 
 // Left edge of digit j (1 units, 2 tens) of timer field i (0 hundredths, 1 seconds, 2 minutes).
 constexpr int32_t TimerDigitX(int32_t i, int32_t j) { return 205 - 64 * i - 23 * j; }
@@ -83,13 +139,29 @@ void DrawBoxedNr(int32_t input, int32_t x1, int32_t y1, int32_t x2, int32_t y2) 
   }
 }
 
+namespace {
+
+// A status box between x1 and x2 with its number and its tab.
+void DrawStatusNr(uint32_t box, int32_t value, int32_t x1, int32_t x2, uint32_t tab) {
+  constexpr int32_t y1 = 180;
+  constexpr int32_t y2 = 232;
+  DigitRow row;
+  for (int32_t i = 1; i <= FindMagn(value); ++i) {
+    row.Add(x2 - 5 - 23 * i, FindNrOnPos(value, i));
+  }
+  if (!DrawChangedDigits(box, row, y1 + 9)) {
+    DrawBoxedNr(value, x1, y1, x2, y2);
+    Dovorud::DrawBitmap(tab, x2 - 62, kTabTop);
+  }
+  KeepStatusBox(box, row, x1, x2, y2);
+}
+
+}  // namespace
+
 void DrawTimer() {
   if (gGameMode == PRACTICE || gGameMode == TUTORIAL) {
     return;
   }
-  DrawShadowRect(20, 180, 210, 232);
-  Dovorud::DrawBitmap(gBMP_tabtimer, 148, kTabTop);
-
   int32_t timer = 0;
   if (gGameMode == SPRINT) {
     timer = TimeDeltaHundreds(gTime_start, gTime_now) + gTimer;
@@ -97,18 +169,28 @@ void DrawTimer() {
     timer = gTimer - TimeDeltaHundreds(gTime_start, gTime_now);
     TickIfDue(timer);
   }
-  if (!TimerShown(timer)) {
-    return;
-  }
+  const bool shown = TimerShown(timer);
   if (timer < 0) {
     timer = 0;
   }
   const int32_t minutes = timer / kHundredthsPerMinute;
   const int32_t seconds = (timer - minutes * kHundredthsPerMinute) / kHundredthsPerSecond;
   const int32_t hundredths = timer - minutes * kHundredthsPerMinute - seconds * kHundredthsPerSecond;
-  DrawTimerField(hundredths, 0);
-  DrawTimerField(seconds, 1);
-  DrawTimerField(minutes, 2);
+  const std::array<int32_t, 3> fields = {hundredths, seconds, minutes};
+  DigitRow row;
+  for (int32_t field = 0; shown && field <= 2; ++field) {
+    for (int32_t j = 1; j <= 2; ++j) {
+      row.Add(TimerDigitX(field, j), FindNrOnPos(fields[static_cast<size_t>(field)], j));
+    }
+  }
+  if (!DrawChangedDigits(kTimerBox, row, kTimerTop)) {
+    DrawShadowRect(20, 180, 210, 232);
+    Dovorud::DrawBitmap(gBMP_tabtimer, 148, kTabTop);
+    for (int32_t field = 0; shown && field <= 2; ++field) {
+      DrawTimerField(fields[static_cast<size_t>(field)], field);
+    }
+  }
+  KeepStatusBox(kTimerBox, row, 20, 210, 232);
 }
 
 void DrawStatusBoxes() {
@@ -116,12 +198,9 @@ void DrawStatusBoxes() {
     return;
   }
   DrawTimer();
-  DrawBoxedNr(gScore, 225, 180, 400, 232);
-  Dovorud::DrawBitmap(gBMP_tabscore, 338, kTabTop);
-  DrawBoxedNr(gLines, 480, 180, 585, 232);
-  Dovorud::DrawBitmap(gBMP_tablines, 523, kTabTop);
-  DrawBoxedNr(gLevel, 600, 180, 680, 232);
-  Dovorud::DrawBitmap(gBMP_tablevel, 618, kTabTop);
+  DrawStatusNr(kScoreBox, gScore, 225, 400, gBMP_tabscore);
+  DrawStatusNr(kLinesBox, gLines, 480, 585, gBMP_tablines);
+  DrawStatusNr(kLevelBox, gLevel, 600, 680, gBMP_tablevel);
 }
 
 void DrawMenuButtons() {

@@ -1,5 +1,6 @@
 // The picture table: loaded once, drawn by handle, released with the window.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Dovorud/Platform.h"
@@ -25,8 +26,9 @@ const Image* Picture(uint32_t handle) {
   return &pictures[handle - 1];
 }
 
-// Nearest pixel, sampled at the centre of each target pixel.
-Image Stretch(const Image& source, uint32_t width, uint32_t height) {
+// Nearest pixel, sampled at the centre of each target pixel. A picture of the asked size is
+// taken as it is.
+Image Stretch(Image source, uint32_t width, uint32_t height) {
   if (source.width == width && source.height == height) return source;
   Image target{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
   std::vector<uint32_t> column(width);
@@ -80,13 +82,13 @@ void Copy(const Image& picture, const Image* mask, int32_t x, int32_t y) {
 
 uint32_t LoadBitmap(const char* file, uint32_t width, uint32_t height) {
   if (file == nullptr) return 0;
-  const auto decoded = Layer::DecodeBmp(file);
+  auto decoded = Layer::DecodeBmp(file);
   if (!decoded) return 0;
   // A size of 0 keeps the file's own, as the window system does.
   const uint32_t w = width != 0 ? width : decoded->width;
   const uint32_t h = height != 0 ? height : decoded->height;
   if (uint64_t{w} * h > MAX_PICTURE_PIXELS) return 0;
-  pictures.push_back(Stretch(*decoded, w, h));
+  pictures.push_back(Stretch(std::move(*decoded), w, h));
   return static_cast<uint32_t>(pictures.size());
 }
 

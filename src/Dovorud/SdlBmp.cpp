@@ -1,8 +1,6 @@
 // BMP files through SDL's reader and writer, in and out of our pixel format.
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "Dovorud/Dovorud.h"
 #include "Layer.h"
 
@@ -11,21 +9,19 @@ namespace Dovorud {
 std::optional<Layer::Image> Layer::DecodeBmp(const char* file) {
   SDL_Surface* loaded = SDL_LoadBMP(file);
   if (loaded == nullptr) return std::nullopt;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XBGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (converted == nullptr) return std::nullopt;
-  Image image{static_cast<uint32_t>(converted->w), static_cast<uint32_t>(converted->h), {}};
+  Image image{static_cast<uint32_t>(loaded->w), static_cast<uint32_t>(loaded->h), {}};
   image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-  SDL_LockSurface(converted);
-  for (uint32_t y = 0; y < image.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
-                                                        static_cast<size_t>(y) * static_cast<size_t>(converted->pitch));
-    // The padding byte comes back undefined; our pixels keep it 0.
-    std::transform(row, row + image.width, image.pixels.begin() + static_cast<ptrdiff_t>(y * image.width),
-                   [](uint32_t pixel) { return pixel & 0x00FFFFFF; });
-  }
-  SDL_UnlockSurface(converted);
-  SDL_FreeSurface(converted);
+  // SDL converts straight into our pixels, whatever the file's format, palettes included; a
+  // file's alpha is copied over, not blended.
+  SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
+  SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), loaded->w, loaded->h, 32, loaded->w * 4,
+                                                         SDL_PIXELFORMAT_XBGR8888);
+  const bool converted = ours != nullptr && SDL_BlitSurface(loaded, nullptr, ours, nullptr) == 0;
+  SDL_FreeSurface(ours);
+  SDL_FreeSurface(loaded);
+  if (!converted) return std::nullopt;
+  // The padding byte comes back undefined; our pixels keep it 0.
+  for (uint32_t& pixel : image.pixels) pixel &= 0x00FFFFFF;
   return image;
 }
 

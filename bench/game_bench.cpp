@@ -1,19 +1,22 @@
 // What the game costs a processor in real time: the idle title screen, the idle play screen
-// and a held arrow key rolling the cube on and on; and how many frames a roll shows.
-// The game thread runs on a platform with the real clock and real sleeps and a window that
-// only counts frames, so the figures are the game's own work, without the display's.
+// and a held arrow key rolling the cube on and on; and how many frames the window sends the
+// display meanwhile. The game runs on the real platform, with the real clock and sleeps and a
+// real window (run under a display, e.g. Xvfb :99 with DISPLAY=:99), and silent, so the
+// figures are the game's own work and its window's, without the display server's or the
+// music's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <thread>
 
 #include "DazoRuza/MainState.h"
 #include "DazoRuza/PlayGame.h"
 #include "DazoRuza/ScreenLoop.h"
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Platform.h"
+#include "Dovorud/SdlPlatform.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
 #include "support/GameWorld.h"
@@ -28,22 +31,26 @@ double CpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-class RealTimePlatform : public Dovorud::Platform {
+// The real platform, with a hook at every wait for the benchmark's input.
+class RealTimePlatform : public Dovorud::SdlPlatform {
  public:
   std::function<void()> onWait;
-  uint64_t frames = 0;
 
-  Dovorud::DateTime Now() override { return Dovorud::LocalNow(); }
   void Wait(uint32_t ms) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    SdlPlatform::Wait(ms);
     if (onWait) {
       onWait();
     }
   }
-  bool OpenWindow(const char*, uint32_t&, uint32_t&) override { return true; }
-  void CloseWindow() override {}
-  void Present() override { ++frames; }
 };
+
+bool HaveDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY") != nullptr) {
+    return true;
+  }
+  state.SkipWithError("needs a display: run Xvfb :99 and set DISPLAY=:99");
+  return false;
+}
 
 // A span of real time in which the processor time used is measured.
 struct Span {
@@ -63,6 +70,19 @@ struct Span {
   double Share() const { return wall > 0 ? cpu / wall : 0; }
 };
 
+// Frames the window sent the display in a span.
+struct FramesSent {
+  const Dovorud::SdlPlatform& platform;
+  uint64_t atStart = 0;
+  uint64_t atEnd = 0;
+
+  void Begin() { atStart = platform.FramesSent(); }
+  void End() { atEnd = platform.FramesSent(); }
+  double PerSecond(const Span& span) const {
+    return span.wall > 0 ? static_cast<double>(atEnd - atStart) / span.wall : 0;
+  }
+};
+
 constexpr auto kSettle = std::chrono::milliseconds(3500);  // past the countdown
 constexpr auto kMeasure = std::chrono::seconds(3);
 
@@ -72,25 +92,32 @@ void ClickQuit() {
 }
 
 void BM_IdleTitleScreen(benchmark::State& state) {
+  if (!HaveDisplay(state)) {
+    return;
+  }
   for (auto _ : state) {
     RealTimePlatform real;
     GameWorld world({}, &real);
     Span span;
+    FramesSent frames{real};
     const auto start = Clock::now();
     span.Begin();
+    frames.Begin();
     real.onWait = [&] {
       if (Clock::now() - start >= kMeasure && span.wall == 0) {
         span.End();
+        frames.End();
         ClickQuit();
       }
     };
     DazoRuza::RunTitleScreen();
     state.counters["cpu_share"] = span.Share();
+    state.counters["frames_per_s"] = frames.PerSecond(span);
   }
 }
 
 // A marathon game played from kSettle for kMeasure; `input` acts at every wait meanwhile.
-Span PlayFor(RealTimePlatform& real, const std::function<void()>& input) {
+Span PlayFor(RealTimePlatform& real, FramesSent& frames, const std::function<void()>& input) {
   Span span;
   const auto start = Clock::now();
   bool measuring = false;
@@ -99,6 +126,7 @@ Span PlayFor(RealTimePlatform& real, const std::function<void()>& input) {
     if (!measuring && since >= kSettle) {
       measuring = true;
       span.Begin();
+      frames.Begin();
     }
     if (!measuring) {
       return;
@@ -106,6 +134,7 @@ Span PlayFor(RealTimePlatform& real, const std::function<void()>& input) {
     if (since >= kSettle + kMeasure) {
       if (span.wall == 0) {
         span.End();
+        frames.End();
       }
       Dovorud::InputKey(Dovorud::VK_RIGHT, false);
       Dovorud::InputKey(Dovorud::VK_LEFT, false);
@@ -120,34 +149,43 @@ Span PlayFor(RealTimePlatform& real, const std::function<void()>& input) {
 }
 
 void BM_IdlePlayScreen(benchmark::State& state) {
+  if (!HaveDisplay(state)) {
+    return;
+  }
   for (auto _ : state) {
     RealTimePlatform real;
     GameWorld world({}, &real);
-    const Span span = PlayFor(real, [] {});
+    FramesSent frames{real};
+    const Span span = PlayFor(real, frames, [] {});
     state.counters["cpu_share"] = span.Share();
+    state.counters["frames_per_s"] = frames.PerSecond(span);
   }
 }
 
 // Rolls east to the board's edge, then west to the other, and so on, the key always held.
 void BM_HeldArrowRolling(benchmark::State& state) {
   using namespace RozoRuzavaZed;
+  if (!HaveDisplay(state)) {
+    return;
+  }
   for (auto _ : state) {
     RealTimePlatform real;
     GameWorld world({}, &real);
+    FramesSent frames{real};
     int32_t column = 4;
     uint64_t rolls = 0;
     uint64_t framesAtFirstRoll = 0;
     uint64_t framesAtLastRoll = 0;
     uint32_t held = Dovorud::VK_RIGHT;
-    const Span span = PlayFor(real, [&] {
+    const Span span = PlayFor(real, frames, [&] {
       const PosType pos = FindCubePos(DazoRuza::cube);
       if (pos.index2 > 0 && pos.index2 != column) {
         column = pos.index2;
         if (rolls == 0) {
-          framesAtFirstRoll = real.frames;
+          framesAtFirstRoll = real.FramesSent();
         }
         ++rolls;
-        framesAtLastRoll = real.frames;
+        framesAtLastRoll = real.FramesSent();
       }
       const uint32_t want = column == 8 ? Dovorud::VK_LEFT : column == 1 ? Dovorud::VK_RIGHT : held;
       if (want != held) {
@@ -157,6 +195,7 @@ void BM_HeldArrowRolling(benchmark::State& state) {
       Dovorud::InputKey(held, true);
     });
     state.counters["cpu_share"] = span.Share();
+    state.counters["frames_per_s"] = frames.PerSecond(span);
     state.counters["rolls"] = static_cast<double>(rolls);
     state.counters["frames_per_roll"] =
         rolls > 1 ? static_cast<double>(framesAtLastRoll - framesAtFirstRoll) / static_cast<double>(rolls - 1) : 0;

@@ -10,22 +10,22 @@ build=$(realpath "${1:-$repo/build-check}")
 set -- "$build/zandoplex" "$build"
 source "$repo/tests/e2e/lib.sh"
 
-ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Nanoseconds on a core, all threads: the scheduler's own count, finer than the clock ticks.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 peak_kib() { awk '/VmHWM/ { print $2 }' "/proc/$E2E_GAME_PID/status"; }
 
 # Prints the shares of one core (in %) that the game and the display server used over the next $1 s.
 measure() {
   local game_before xvfb_before start game_after xvfb_after end
-  game_before=$(cpu_ticks "$E2E_GAME_PID")
-  xvfb_before=$(cpu_ticks "$E2E_XVFB_PID")
+  game_before=$(cpu_ns "$E2E_GAME_PID")
+  xvfb_before=$(cpu_ns "$E2E_XVFB_PID")
   start=$(date +%s.%N)
   sleep "$1"
-  game_after=$(cpu_ticks "$E2E_GAME_PID")
-  xvfb_after=$(cpu_ticks "$E2E_XVFB_PID")
+  game_after=$(cpu_ns "$E2E_GAME_PID")
+  xvfb_after=$(cpu_ns "$E2E_XVFB_PID")
   end=$(date +%s.%N)
-  awk -v g=$((game_after - game_before)) -v x=$((xvfb_after - xvfb_before)) -v hz="$ticks" -v s="$start" -v e="$end" \
-    'BEGIN { printf "%.2f %.2f", 100 * g / hz / (e - s), 100 * x / hz / (e - s) }'
+  awk -v g=$((game_after - game_before)) -v x=$((xvfb_after - xvfb_before)) -v s="$start" -v e="$end" \
+    'BEGIN { printf "%.2f %.2f", 100 * g / 1e9 / (e - s), 100 * x / 1e9 / (e - s) }'
 }
 
 e2e_start

@@ -1,9 +1,9 @@
 // The window thread: SDL's window and event loop. The game thread hands frames over through
 // the layer's front buffer. The loop takes the latest of them at most once per refresh of the
 // display and sends the display only the pixels that differ from the frame it sent before.
-// With no frame waiting it sleeps in SDL_WaitEvent, and a hand-over wakes it with an event of
-// our own; with one waiting it sleeps until the next refresh, and hand-overs meanwhile need no
-// event.
+// Up to the refresh after a frame it sleeps until that refresh, and hand-overs meanwhile need
+// no event; after that, with no frame waiting, it sleeps in SDL_WaitEvent, and a hand-over
+// wakes it with an event of our own.
 #include "Dovorud/SdlPlatform.h"
 
 #include <SDL.h>
@@ -207,12 +207,13 @@ struct SdlPlatform::WindowThread {
       uint32_t waitMs = 0;
       {
         const std::lock_guard lock(guard);
-        if (framePending) {
-          waitMs = pacer.WaitMs(Microseconds());
-          sendNow = waitMs == 0;
-          if (sendNow) framePending = false;
-        }
-        sleepUntilWoken = asleep = !framePending;
+        // Until the next refresh after a frame went out, more frames are likely: the thread
+        // waits for that refresh rather than for a wake-up, so a steady stream of hand-overs
+        // needs none.
+        waitMs = pacer.WaitMs(Microseconds());
+        sendNow = framePending && waitMs == 0;
+        if (sendNow) framePending = false;
+        sleepUntilWoken = asleep = !framePending && waitMs == 0;
       }
       if (sendNow) {
         SendFrame(screen, pacer);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "FramePacer.h"
 #include "Dovorud/SdlPlatform.h"
+#include "FramePacer.h"
 
 namespace {
 

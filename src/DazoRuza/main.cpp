@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   EnterDataFolder(dataFolder);
   RozoRuzavaZed::CreateMissingPlayerFiles();
 
-  Dovorud::SdlPlatform platform;
+  Dovorud::SdlPlatform platform(dataFolder / "display");
   Dovorud::InstallPlatform(platform);
   Music::MixerBackend audio;
   Music::InstallAudioBackend(audio);

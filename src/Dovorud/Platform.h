@@ -19,8 +19,9 @@ class Platform {
   // Blocks the calling thread for ms milliseconds (of virtual time, in tests).
   virtual void Wait(uint32_t ms) = 0;
 
-  // Brings up a window with this caption and client size and starts feeding its input into
-  // the Input... calls below. width and height come back as the client size obtained.
+  // Brings up a window with this caption for a picture of this size and starts feeding its
+  // input into the Input... calls below, in the picture's points. width and height come back as
+  // the size of the picture it shows, which the real window scales to its own size.
   // Answers false when no window can be had.
   virtual bool OpenWindow(const char* title, uint32_t& width, uint32_t& height) = 0;
   // Takes the window down; returns once it is gone.

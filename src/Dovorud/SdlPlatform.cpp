@@ -22,6 +22,7 @@
 #include "FramePacer.h"
 #include "SdlEvents.h"
 #include "SdlPads.h"
+#include "SdlScreen.h"
 
 namespace Dovorud {
 namespace {
@@ -29,28 +30,10 @@ namespace {
 constexpr int32_t WAKE_FRAME = 0;
 constexpr int32_t WAKE_CLOSE = 1;
 
-// What the window thread holds of SDL while the window is up, and the last frame it sent.
-struct Screen {
-  SDL_Window* window = nullptr;
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;
-};
-
-bool Open(Screen& screen, const std::string& title, uint32_t width, uint32_t height) {
-  screen.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                   static_cast<int>(width), static_cast<int>(height), SDL_WINDOW_SHOWN);
-  if (screen.window == nullptr) return false;
-  // The client area as the window system made it, which may differ from the size asked.
-  SDL_GetWindowSize(screen.window, &screen.width, &screen.height);
-  screen.pixels.assign(static_cast<size_t>(screen.width) * static_cast<size_t>(screen.height), 0);
-  return SDL_GetWindowSurface(screen.window) != nullptr;
-}
-
 // The display's refresh rate, 0 when unknown.
-int RefreshRate(const Screen& screen) {
+int RefreshRate(SDL_Window* window) {
   SDL_DisplayMode mode{};
-  const int display = SDL_GetWindowDisplayIndex(screen.window);
+  const int display = SDL_GetWindowDisplayIndex(window);
   if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
   return mode.refresh_rate;
 }
@@ -59,35 +42,6 @@ uint64_t Microseconds() {
   return static_cast<uint64_t>(
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
           .count());
-}
-
-// Puts boxes of the last frame on the window: the window's own surface takes their pixels,
-// converted to its format, and only those boxes go to the display.
-void Show(const Screen& screen, const FrameBox* boxes, size_t count) {
-  SDL_Surface* surface = SDL_GetWindowSurface(screen.window);
-  if (surface == nullptr) return;
-  std::array<SDL_Rect, FrameChanges::MAX_BOXES> rects{};
-  int shown = 0;
-  for (size_t i = 0; i < count && i < rects.size(); ++i) {
-    const FrameBox& box = boxes[i];
-    const int right = std::min(static_cast<int>(box.x1), std::min(screen.width, surface->w) - 1);
-    const int bottom = std::min(static_cast<int>(box.y1), std::min(screen.height, surface->h) - 1);
-    const SDL_Rect rect{static_cast<int>(box.x0), static_cast<int>(box.y0), right - static_cast<int>(box.x0) + 1,
-                        bottom - static_cast<int>(box.y0) + 1};
-    if (rect.w <= 0 || rect.h <= 0) continue;
-    const size_t first = static_cast<size_t>(rect.y) * static_cast<size_t>(screen.width) + static_cast<size_t>(rect.x);
-    auto* target = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(rect.y) * surface->pitch +
-                   static_cast<ptrdiff_t>(rect.x) * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_XBGR8888, screen.pixels.data() + first, screen.width * 4,
-                      surface->format->format, target, surface->pitch);
-    rects[static_cast<size_t>(shown++)] = rect;
-  }
-  if (shown > 0) SDL_UpdateWindowSurfaceRects(screen.window, rects.data(), shown);
-}
-
-void ShowWhole(const Screen& screen) {
-  const FrameBox whole{0, 0, static_cast<uint32_t>(screen.width) - 1, static_cast<uint32_t>(screen.height) - 1};
-  Show(screen, &whole, 1);
 }
 
 // SDL wakes its waiting event loop with a message to the window, sent over a second
@@ -104,11 +58,6 @@ int PassOverLateWakeUps(Display* display, XErrorEvent* error) {
   return xlibHandler(display, error);
 }
 
-void Close(Screen& screen) {
-  if (screen.window != nullptr) SDL_DestroyWindow(screen.window);
-  screen = {};
-}
-
 }  // namespace
 
 struct SdlPlatform::WindowThread {
@@ -122,10 +71,11 @@ struct SdlPlatform::WindowThread {
   bool framePending = false;
   bool asleep = false;  // in SDL_WaitEvent with no frame waiting: a hand-over must wake it
   uint32_t wakeEvent = 0;
-  uint32_t width = 0;
-  uint32_t height = 0;
   // Written before the thread starts, read by it.
   std::string title;
+  uint32_t width = 0;  // of the picture; the window shows it scaled
+  uint32_t height = 0;
+  std::filesystem::path displayFile;
   // An SDL thread, so that what SDL keeps per thread is freed when it ends.
   SDL_Thread* worker = nullptr;
   std::atomic<uint64_t> framesTaken{0};
@@ -145,7 +95,7 @@ struct SdlPlatform::WindowThread {
   }
 
   void Run() {
-    Screen screen;
+    Screen screen({static_cast<int32_t>(width), static_cast<int32_t>(height)}, displayFile);
     // The window system's own framebuffer takes a changed box as it is; a GPU-backed one would
     // redraw the whole window for every frame, which costs more than the game itself.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -157,26 +107,23 @@ struct SdlPlatform::WindowThread {
     // Pads already plugged in arrive as events, as do later ones; without pads the game goes on.
     const bool padsUp = videoUp && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     const uint32_t wake = videoUp ? SDL_RegisterEvents(1) : static_cast<uint32_t>(-1);
-    const bool opened = wake != static_cast<uint32_t>(-1) && Open(screen, title, width, height);
+    const bool opened = wake != static_cast<uint32_t>(-1) && screen.Open(title);
     {
       const std::lock_guard lock(guard);
       phase = opened ? Phase::OPEN : Phase::FAILED;
       running = opened;
       wakeEvent = wake;
-      width = static_cast<uint32_t>(screen.width);
-      height = static_cast<uint32_t>(screen.height);
     }
     phaseChanged.notify_all();
     if (opened) {
-      SDL_RaiseWindow(screen.window);
-      ShowWhole(screen);
+      SDL_RaiseWindow(screen.Window());
       Loop(screen, wake);
     }
     {
       const std::lock_guard lock(guard);
       running = false;
     }
-    Close(screen);
+    screen.Close();
     Pads::DetachAll();
     if (padsUp) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -186,12 +133,9 @@ struct SdlPlatform::WindowThread {
   // taken once it is sent, if it is.
   void SendFrame(Screen& screen, FramePacer& pacer) {
     FrameChanges changes;
-    if (!TakeFrameChanges(screen.pixels.data(), static_cast<uint32_t>(screen.width),
-                          static_cast<uint32_t>(screen.height), changes)) {
-      return;
-    }
+    if (!TakeFrameChanges(screen.Picture(), width, height, changes)) return;
     if (changes.count > 0) {
-      Show(screen, changes.boxes.data(), changes.count);
+      screen.Show(changes.boxes.data(), changes.count);
       pacer.Shown(Microseconds());
       ++framesSent;
     }
@@ -199,7 +143,7 @@ struct SdlPlatform::WindowThread {
   }
 
   void Loop(Screen& screen, uint32_t wake) {
-    FramePacer pacer(RefreshRate(screen));
+    FramePacer pacer(RefreshRate(screen.Window()));
     SDL_Event event;
     while (true) {
       bool sendNow = false;
@@ -232,16 +176,14 @@ struct SdlPlatform::WindowThread {
         if (event.user.code == WAKE_CLOSE) return;
         continue;
       }
-      if (event.type == SDL_WINDOWEVENT &&
-          (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-        ShowWhole(screen);
-      }
-      if (!TranslateEvent(event)) return;
+      if (screen.Handle(event) && !TranslateEvent(event)) return;
     }
   }
 };
 
-SdlPlatform::SdlPlatform() : window(std::make_unique<WindowThread>()) {}
+SdlPlatform::SdlPlatform(std::filesystem::path displayFile) : window(std::make_unique<WindowThread>()) {
+  window->displayFile = std::move(displayFile);
+}
 
 SdlPlatform::~SdlPlatform() {
   UninstallPlatform(*this);
@@ -255,13 +197,13 @@ void SdlPlatform::Wait(uint32_t ms) { std::this_thread::sleep_for(std::chrono::m
 bool SdlPlatform::OpenWindow(const char* title, uint32_t& width, uint32_t& height) {
   CloseWindow();
   window->title = title != nullptr ? title : "";
+  window->width = width;
+  window->height = height;
   {
     const std::lock_guard lock(window->guard);
     window->phase = WindowThread::Phase::OPENING;
     window->framePending = false;
     window->asleep = false;
-    window->width = width;
-    window->height = height;
   }
   window->worker = SDL_CreateThread(WindowThread::Body, "window", window.get());
   if (window->worker == nullptr) return false;
@@ -272,8 +214,6 @@ bool SdlPlatform::OpenWindow(const char* title, uint32_t& width, uint32_t& heigh
     CloseWindow();
     return false;
   }
-  width = window->width;
-  height = window->height;
   return true;
 }
 

@@ -2,6 +2,7 @@
 // shown with SDL. Free of SDL's headers, so main can hold one without seeing SDL.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "Dovorud/Platform.h"
@@ -10,7 +11,9 @@ namespace Dovorud {
 
 class SdlPlatform : public Platform {
  public:
-  SdlPlatform();
+  // The window's size and fullscreen state are kept in displayFile from one start to the next;
+  // with none, every window opens as on a first start.
+  explicit SdlPlatform(std::filesystem::path displayFile = {});
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

@@ -1,0 +1,32 @@
+// The "display" file in the player's data folder: the window's size in points and whether it
+// was fullscreen, one value a line, so the next start opens the window as it was left.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Fit.h"
+
+namespace Dovorud {
+
+struct DisplayState {
+  Size window;
+  bool fullscreen = false;
+
+  bool operator==(const DisplayState&) const = default;
+};
+
+std::string FormatDisplay(const DisplayState& state);
+// Nothing for a damaged text: a size below `minimum` or absurdly large, a value that is not a
+// plain number, a line too few or too many.
+std::optional<DisplayState> ParseDisplay(std::string_view text, Size minimum);
+
+// Nothing when the file is missing or damaged: the window opens as on a first start.
+std::optional<DisplayState> ReadDisplayFile(const std::filesystem::path& file, Size minimum);
+// Writes a file beside it and renames that over it, so a crash leaves the old file or the new.
+// Answers whether it worked.
+bool WriteDisplayFile(const std::filesystem::path& file, const DisplayState& state);
+
+}  // namespace Dovorud

@@ -5,6 +5,7 @@
 
 #include "Canvas.h"
 #include "SdlEvents.h"
+#include "SdlEventsOf.h"
 
 namespace {
 
@@ -137,43 +138,6 @@ TEST(MouseState, ButtonsLeaveThePositionOfTheLastMove) {
   EXPECT_EQ(Mouse(), Pixel(120, 340));
   platform.Left(false);
   EXPECT_FALSE(Dovorud::MouseLeft());
-}
-
-// Real SDL events through the same translation the window thread uses.
-SDL_Event Key(SDL_Keycode sym, bool down, bool repeat = false) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.repeat = repeat ? 1 : 0;
-  event.key.keysym.sym = sym;
-  event.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
-  return event;
-}
-
-SDL_Event Motion(int32_t x, int32_t y) {
-  SDL_Event event{};
-  event.type = SDL_MOUSEMOTION;
-  event.motion.x = x;
-  event.motion.y = y;
-  return event;
-}
-
-SDL_Event WindowEvent(SDL_WindowEventID id) {
-  SDL_Event event{};
-  event.type = SDL_WINDOWEVENT;
-  event.window.event = static_cast<Uint8>(id);
-  return event;
-}
-
-SDL_Event Button(uint8_t button, bool down, uint8_t clicks, int32_t x, int32_t y) {
-  SDL_Event event{};
-  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  event.button.button = button;
-  event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.button.clicks = clicks;
-  event.button.x = x;
-  event.button.y = y;
-  return event;
 }
 
 TEST(SdlEvents, KeysArriveAsTheVirtualKeyCodesTheGamePolls) {

@@ -11,18 +11,21 @@
 #   e2e_prepare_data     a new player's data folder: default settings, an empty table
 #   e2e_start [BIN]      display (once) and game (by default the build's) up, the title
 #                        screen shown
-#   e2e_pixel X Y        the window pixel as RRGGBB
-#   e2e_sum W H X Y      a checksum of the W x H block at (X, Y): equal sums, equal pixels
+#   e2e_refit            read the window's size again after it changed
+#   e2e_at X Y           the window point that shows picture point (X, Y)
+#   e2e_pixel X Y        the pixel of the picture as the window shows it, as RRGGBB
+#   e2e_sum W H X Y      a checksum of the window's pixels that show the W x H block of the
+#                        picture at (X, Y): equal sums, equal pixels
 #   e2e_until WHAT TEST...   wait until the command TEST... succeeds; WHAT says what for
 #   e2e_press KEY WHAT TEST...   hold KEY (an xdotool name: Right, Escape, p, Return, a ...)
 #                                until TEST... succeeds
 #   e2e_tap KEY WHAT TEST...     press and release KEY at once, for the menus, which take key
 #                                presses; then wait until TEST... succeeds
-#   e2e_click X Y WHAT TEST...   move the pointer to window pixel (X, Y) and hold the left
+#   e2e_click X Y WHAT TEST...   move the pointer to picture point (X, Y) and hold the left
 #                                button until TEST... succeeds
 #   e2e_drag X0 Y0 X Y WHAT TEST...  press the left button at (X0, Y0), bring the pointer to
 #                                    (X, Y) and hold the button there until TEST... succeeds
-#   e2e_move X Y         move the pointer to window pixel (X, Y)
+#   e2e_move X Y         move the pointer to picture point (X, Y)
 #   e2e_play             click PLAY on the title screen; returns while the countdown shows
 #   e2e_countdown_over   wait until the countdown has made way for the board
 #   e2e_shot FILE.png    screenshot of the window
@@ -38,6 +41,10 @@
 #   e2e_song_heard                                    the audio written so far is not silence
 # With SDL_AUDIODRIVER=disk the game's sound lands in the file $SDL_DISKAUDIOFILE:
 #   e2e_audio_peak       the loudest of its signed 16-bit samples so far
+#
+# Points are the game's own 700 x 750 picture points: the window scales the picture by the
+# largest factor that fits and centres it between black bars, and the helpers find its pixels
+# there as the game does. $E2E_SCREEN is the display's size (WxHxDEPTH).
 #
 # Every test is a player of its own: $E2E_HOME is their fresh, empty home folder and HOME for
 # everything the test runs, and $E2E_DATA their data folder in it, which the game makes on its
@@ -61,6 +68,8 @@ E2E_XVFB_PID=
 E2E_GAME_PID=
 E2E_WID=
 E2E_STATUS=
+E2E_SCREEN=${E2E_SCREEN:-1024x800x24}
+E2E_WINDOW_SIZE="700 750"
 mkdir -p "$E2E_SHOTS"
 
 # The empty square's grey, which also fills the board's panel.
@@ -103,7 +112,7 @@ e2e_start_display() {
   local fifo="$E2E_HOME/.displayfd"
   mkfifo "$fifo"
   # A black root window: a game window shows black until the game first draws into it.
-  Xvfb -displayfd 3 -screen 0 1024x800x24 -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
   local number
   read -r -t 20 number <"$fifo" || e2e_fail "Xvfb did not start"
@@ -111,8 +120,40 @@ e2e_start_display() {
   export DISPLAY=":$number"
 }
 
-e2e_pixel() { "$E2E_X11_WINDOW" pixel "$E2E_WID" "$1" "$2"; }
-e2e_sum() { "$E2E_X11_WINDOW" sum "$E2E_WID" "$3" "$4" "$1" "$2"; }
+e2e_refit() {
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$E2E_WID" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
+  E2E_WINDOW_SIZE="$WIDTH $HEIGHT"
+}
+
+# The window's span for picture span MODE (first, middle or block) from picture coordinate P
+# of length N: each window pixel shows the picture pixel its middle falls on.
+e2e_span() {
+  awk -v mode="$1" -v p="$2" -v n="$3" -v w="${E2E_WINDOW_SIZE% *}" -v h="${E2E_WINDOW_SIZE#* }" -v axis="$4" '
+    function ceil(x) { return (x == int(x)) ? x : (x > 0 ? int(x) + 1 : int(x)) }
+    function first(q, size, shown) { return ceil((2 * q * shown - size) / (2 * size)) }
+    BEGIN {
+      if (w * 750 <= h * 700) { sw = w; sh = int((2 * w * 750 + 700) / 1400) }
+      else { sh = h; sw = int((2 * h * 700 + 750) / 1500) }
+      if (axis == "x") { size = 700; shown = sw; offset = int((w - sw) / 2) }
+      else { size = 750; shown = sh; offset = int((h - sh) / 2) }
+      a = first(p, size, shown); b = first(p + n, size, shown)
+      if (mode == "middle") print offset + a + int((b - a - 1 > 0 ? b - a - 1 : 0) / 2)
+      else print offset + a, (b > a ? b - a : 1)
+    }'
+}
+
+e2e_at() { echo "$(e2e_span middle "$1" 1 x) $(e2e_span middle "$2" 1 y)"; }
+e2e_pixel() {
+  # shellcheck disable=SC2046
+  "$E2E_X11_WINDOW" pixel "$E2E_WID" $(e2e_at "$1" "$2")
+}
+e2e_sum() {
+  local x w y h
+  read -r x w < <(e2e_span block "$3" "$1" x)
+  read -r y h < <(e2e_span block "$4" "$2" y)
+  "$E2E_X11_WINDOW" sum "$E2E_WID" "$x" "$y" "$w" "$h"
+}
 
 e2e_shows() { [ "$(e2e_pixel "$1" "$2")" = "$3" ]; }
 e2e_shows_not() {
@@ -146,11 +187,15 @@ e2e_start() {
   E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZANDoPLEX$' | head -n 1)
   [ -n "$E2E_WID" ] || e2e_fail "the game window did not appear"
   timeout 5 xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus "$E2E_WID"
+  e2e_refit
   # The title screen is up once the PLAY button is drawn on the fresh, black window.
   e2e_until "the title screen" e2e_shows_not 350 290 000000
 }
 
-e2e_move() { xdotool mousemove --window "$E2E_WID" "$1" "$2"; }
+e2e_move() {
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$E2E_WID" $(e2e_at "$1" "$2")
+}
 
 e2e_press() {
   local key=$1

@@ -31,8 +31,9 @@ constexpr const char* kHelp =
     "                          in the tutorial: the same lesson again, the next one\n"
     "  A-Z, Backspace, Enter   type your name after a placing result, or pick its letters\n"
     "                          with Up and Down, take one with Right, drop one with Left\n"
+    "  F11 or Alt+Enter        fullscreen on and off\n"
     "\n"
-    "Your settings and highscores are kept in\n";
+    "Your settings, highscores and window size are kept in\n";
 
 }  // namespace
 

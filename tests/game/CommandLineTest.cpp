@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CommandLineCase{"None", {}, std::nullopt, nullptr, nullptr},
                       CommandLineCase{"Help", {"--help"}, 0, "/home/ann/.local/share/zandoplex", nullptr},
                       CommandLineCase{"HelpListsTheKeys", {"--help"}, 0, "Arrow keys", nullptr},
+                      CommandLineCase{"HelpListsTheFullscreenKeys", {"--help"}, 0, "F11 or Alt+Enter", nullptr},
                       CommandLineCase{"Version", {"--version"}, 0, "ZANDoPLEX ", nullptr},
                       CommandLineCase{"UnknownOption", {"--fullscreen"}, 2, nullptr, "'--fullscreen'"},
                       CommandLineCase{"PlainArgument", {"level2"}, 2, nullptr, "'level2'"},

@@ -4,6 +4,8 @@
 # display server on the idle title screen, in idle play (marathon, the clock running, no input)
 # and while a held arrow key rolls the cube back and forth; and the game's peak resident memory.
 # Prints one "name value" line per figure.   Usage: bench/whole_process.sh [build-dir]
+# The display's size is $E2E_SCREEN (by default 1024x800x24, where the window opens at 1x; at
+# 1440x1600x24 it opens at 2x); the window's size is the first line.
 # (default: build-check, whose plain build also has the end-to-end helpers this drives the game with)
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$repo/build-check}")
@@ -29,6 +31,7 @@ measure() {
 }
 
 e2e_start
+echo "window ${E2E_WINDOW_SIZE/ /x}"
 sleep 2  # past the start-up, so the figure is the idle screen alone
 echo "title $(measure 10)"
 e2e_play

@@ -22,10 +22,15 @@ constexpr Size PICTURE{700, 750};
 
 class ScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+  // The dummy driver, whatever display the tests run beside: its one screen is 1024 x 768.
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
   void TearDown() override {
     Dovorud::ResetLayer();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   }
 
   // Everything SDL has queued, through the window, and on to the game as far as it lets it.
@@ -56,7 +61,7 @@ TEST_F(ScreenTest, ANewSizeChangesTheFactorAndWherePointsLand) {
   Dovorud::Screen screen(PICTURE, {});
   ASSERT_TRUE(screen.Open("ZANDoPLEX"));
   Deliver(screen);
-  // The dummy driver's screen is 1024 x 768: too low for 1x with its frame.
+  // Too low for 1x with its frame.
   EXPECT_EQ(WindowSize(screen), (Size{672, 720}));
   EXPECT_FALSE(screen.Placement().Sharp());
 

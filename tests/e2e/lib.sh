@@ -126,33 +126,48 @@ e2e_refit() {
   E2E_WINDOW_SIZE="$WIDTH $HEIGHT"
 }
 
-# The window's span for picture span MODE (first, middle or block) from picture coordinate P
-# of length N: each window pixel shows the picture pixel its middle falls on.
+# The window's pixels for picture pixels P to P + N - 1 on AXIS (x or y), in plain shell
+# arithmetic, as the tests poll with it: each window pixel shows the picture pixel its middle
+# falls on. Sets E2E_SPAN_AT and E2E_SPAN_LENGTH, and E2E_SPAN_MIDDLE for the middle one.
 e2e_span() {
-  awk -v mode="$1" -v p="$2" -v n="$3" -v w="${E2E_WINDOW_SIZE% *}" -v h="${E2E_WINDOW_SIZE#* }" -v axis="$4" '
-    function ceil(x) { return (x == int(x)) ? x : (x > 0 ? int(x) + 1 : int(x)) }
-    function first(q, size, shown) { return ceil((2 * q * shown - size) / (2 * size)) }
-    BEGIN {
-      if (w * 750 <= h * 700) { sw = w; sh = int((2 * w * 750 + 700) / 1400) }
-      else { sh = h; sw = int((2 * h * 700 + 750) / 1500) }
-      if (axis == "x") { size = 700; shown = sw; offset = int((w - sw) / 2) }
-      else { size = 750; shown = sh; offset = int((h - sh) / 2) }
-      a = first(p, size, shown); b = first(p + n, size, shown)
-      if (mode == "middle") print offset + a + int((b - a - 1 > 0 ? b - a - 1 : 0) / 2)
-      else print offset + a, (b > a ? b - a : 1)
-    }'
+  local p=$1 n=$2 w=${E2E_WINDOW_SIZE% *} h=${E2E_WINDOW_SIZE#* } sw sh size shown offset a b
+  if ((w * 750 <= h * 700)); then
+    sw=$w sh=$(((2 * w * 750 + 700) / 1400))
+  else
+    sh=$h sw=$(((2 * h * 700 + 750) / 1500))
+  fi
+  if [ "$3" = x ]; then
+    size=700 shown=$sw offset=$(((w - sw) / 2))
+  else
+    size=750 shown=$sh offset=$(((h - sh) / 2))
+  fi
+  a=$(((2 * p * shown - size) >= 0 ? (2 * p * shown - size + 2 * size - 1) / (2 * size) : -((size - 2 * p * shown) / (2 * size))))
+  b=$(((2 * (p + n) * shown - size + 2 * size - 1) / (2 * size)))
+  E2E_SPAN_AT=$((offset + a))
+  E2E_SPAN_LENGTH=$((b > a ? b - a : 1))
+  E2E_SPAN_MIDDLE=$((offset + a + (b - a - 1 > 0 ? b - a - 1 : 0) / 2))
 }
 
-e2e_at() { echo "$(e2e_span middle "$1" 1 x) $(e2e_span middle "$2" 1 y)"; }
+e2e_at() {
+  local x
+  e2e_span "$1" 1 x
+  x=$E2E_SPAN_MIDDLE
+  e2e_span "$2" 1 y
+  echo "$x $E2E_SPAN_MIDDLE"
+}
 e2e_pixel() {
-  # shellcheck disable=SC2046
-  "$E2E_X11_WINDOW" pixel "$E2E_WID" $(e2e_at "$1" "$2")
+  local x
+  e2e_span "$1" 1 x
+  x=$E2E_SPAN_MIDDLE
+  e2e_span "$2" 1 y
+  "$E2E_X11_WINDOW" pixel "$E2E_WID" "$x" "$E2E_SPAN_MIDDLE"
 }
 e2e_sum() {
-  local x w y h
-  read -r x w < <(e2e_span block "$3" "$1" x)
-  read -r y h < <(e2e_span block "$4" "$2" y)
-  "$E2E_X11_WINDOW" sum "$E2E_WID" "$x" "$y" "$w" "$h"
+  local x w
+  e2e_span "$3" "$1" x
+  x=$E2E_SPAN_AT w=$E2E_SPAN_LENGTH
+  e2e_span "$4" "$2" y
+  "$E2E_X11_WINDOW" sum "$E2E_WID" "$x" "$E2E_SPAN_AT" "$w" "$E2E_SPAN_LENGTH"
 }
 
 e2e_shows() { [ "$(e2e_pixel "$1" "$2")" = "$3" ]; }

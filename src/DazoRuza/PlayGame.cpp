@@ -75,10 +75,14 @@ void SetUpGame() {
   pausetime_prev = time_now_hundreds - 600;  // a pause is allowed at once
 }
 
-void ApplyModeRules() {
+// clockRanOut: the time ran out during this pass's roll, so the game is over and its lines
+// add no more time.
+void ApplyModeRules(bool clockRanOut) {
   switch (gGameMode) {
     case MARATHON:
-      AddToTimer(LinesMade());
+      if (!clockRanOut) {
+        AddToTimer(LinesMade());
+      }
       if (gLines >= 10 * gLevel) {
         ++gLevel;
       }
@@ -100,7 +104,7 @@ void ApplyModeRules() {
 
 bool CountsDown() { return gGameMode == MARATHON || gGameMode == RUSH; }
 
-bool GameEnded() {
+bool GameEnded(bool clockRanOut) {
   if (Dovorud::KeyDown(Dovorud::VK_ESCAPE)) {
     pressed_escape = true;
     return true;
@@ -108,20 +112,21 @@ bool GameEnded() {
   if (gGameMode == SPRINT) {
     return gLines >= kSprintLines;
   }
-  return CountsDown() && gTimer <= TimeDeltaHundreds(gTime_start, gTime_now);
+  return CountsDown() && (clockRanOut || gTimer <= TimeDeltaHundreds(gTime_start, gTime_now));
 }
 
 void RunPlayLoop() {
   for (;;) {
     CheckClrAndLines(cube);
     Dovorud::UpdateWindow();
-    CheckInput(cube);
-    ApplyModeRules();
+    // A roll cut short by the time leaves the cube tilted: the game must end in this pass.
+    const bool clockRanOut = !CheckInput(cube);
+    ApplyModeRules(clockRanOut);
     gTime_now = Dovorud::Now();
     DrawStatusBoxes();
     Dovorud::UpdateWindow();
     CheckPauseGame(pausetime_prev, time_now_hundreds, cube);
-    if (GameEnded()) {
+    if (GameEnded(clockRanOut)) {
       return;
     }
     Dovorud::Wait(kPassMs);

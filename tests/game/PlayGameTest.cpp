@@ -2,6 +2,7 @@
 // loses the focus), ESC and input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -13,6 +14,8 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
+#include "RozoRuzavaZed/screens/HighscoreScreens.h"
+#include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/view/Projection.h"
 #include "support/GameWorld.h"
 
@@ -122,6 +125,42 @@ TEST_F(PlayGameTest, MarathonThatRunsOutShowsGameOver) {
       EXPECT_EQ(calls[i + 1].op, FakeAudio::Op::SetChannelVolume);
       EXPECT_EQ(calls[i + 1].value, 170);
     }
+  }
+}
+
+// A marathon whose clock runs out in the roll right after a roll that cleared a line, with the
+// arrow still held: the line's time bonus comes in that same pass, yet the game ends there,
+// cube tilted, and goes on to the game-over picture and the name entry. The time-outs fall at
+// different angles of the roll; some used to end the program, some to play on.
+TEST_F(PlayGameTest, TimeRunningOutInTheRollAfterALineEndsTheMarathon) {
+  for (const int32_t hundredthsLeft : {17, 20, 22}) {
+    Start(MARATHON);
+    gHighScores = {};
+    PrepareOneLine(0);
+    At(kPlay, [this, hundredthsLeft] {
+      // The first roll north makes the line, and the second is under way when the time is up.
+      gTimer = TimeDeltaHundreds(gTime_start, Dovorud::Now()) + hundredthsLeft;
+      Platform().Hold(Dovorud::VK_UP);
+    });
+    DazoRuza::PlayGame();
+
+    EXPECT_FALSE(DazoRuza::pressed_escape) << hundredthsLeft;
+    EXPECT_EQ(gLines, 1) << hundredthsLeft;
+    const bool tilted = std::any_of(DazoRuza::cube.pt3D.begin(), DazoRuza::cube.pt3D.end(),
+                                    [](const Point3D& p) { return p.z != 0 && p.z != 60; });
+    EXPECT_TRUE(tilted) << "the time ran out in the middle of the second roll, " << hundredthsLeft;
+    // Two rolls, then the game-over picture.
+    EXPECT_LE(SinceStart(), kPlay + 2 * 160 + 50 + 2200) << hundredthsLeft;
+    EXPECT_EQ(Plays("sound/korvex_gameover.mid"), 1U) << hundredthsLeft;
+    EXPECT_EQ(ReadBlock(200, 410, 304, 77), PictureAlone(gBMP_gameover, 200, 410, 304, 77)) << hundredthsLeft;
+
+    Platform().Release(Dovorud::VK_UP);
+    Tap(SinceStart() + 2100, 'Z');
+    Tap(SinceStart() + 2400, Dovorud::VK_RETURN);
+    CheckHighscore();
+    EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "Z") << hundredthsLeft;
+    EXPECT_GT(gHighScores[MARATHON][1].score, 100U) << "a block and a line, " << hundredthsLeft;
+    EXPECT_NE(world->folder.Read("highscores").find(" Z\r\n"), std::string::npos) << hundredthsLeft;
   }
 }
 

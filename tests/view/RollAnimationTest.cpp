@@ -139,7 +139,7 @@ TEST_F(RollAnimationTest, RunningOutOfTimeStopsARollOnlyInTheTimedModes) {
     gTimer = 5;  // five hundredths left
     gTime_start = Dovorud::Now();
     const uint64_t start = world.platform.Elapsed();
-    AnimateCube(cube, NORTH);
+    EXPECT_EQ(AnimateCube(cube, NORTH), c.completes) << "mode " << c.mode;
     EXPECT_EQ(OnGrid(cube), c.completes) << "mode " << c.mode;
     EXPECT_EQ(world.platform.Elapsed() - start < 100, !c.completes) << "mode " << c.mode;
   }

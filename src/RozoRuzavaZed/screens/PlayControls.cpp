@@ -22,7 +22,7 @@ bool PauseKeyDown() { return Dovorud::KeyDown(Dovorud::VK_P) || Dovorud::KeyDown
 
 }  // namespace
 
-void CheckInput(CubeRC& cube) {
+bool CheckInput(CubeRC& cube) {
   const PosType pos = FindCubePos(cube);
   const auto CheckIfPossible = [pos](uint32_t direction) {
     switch (direction) {
@@ -42,20 +42,16 @@ void CheckInput(CubeRC& cube) {
   // The first held arrow wins, and any held arrow keeps the mouse from rolling.
   for (uint32_t d = WEST; d <= SOUTH; ++d) {
     if (Dovorud::KeyDown(Dovorud::VK_LEFT + d)) {
-      if (CheckIfPossible(d)) {
-        AnimateCube(cube, static_cast<CardinalDirectionType>(d));
-      }
-      return;
+      return !CheckIfPossible(d) || AnimateCube(cube, static_cast<CardinalDirectionType>(d));
     }
   }
   if (Dovorud::MouseLeft()) {
     Point3D point;
     FindMousePos3D(point);
     const uint32_t d = FindPtQuadrant(point, cube);
-    if (CheckIfPossible(d)) {
-      AnimateCube(cube, static_cast<CardinalDirectionType>(d));
-    }
+    return !CheckIfPossible(d) || AnimateCube(cube, static_cast<CardinalDirectionType>(d));
   }
+  return true;
 }
 
 void CheckPauseGame(int32_t& pausetime_prev, int32_t& time_now_hundreds, CubeRC cube) {

@@ -53,7 +53,7 @@ bool GameTimeRanOut() {
   return gTimer < TimeDeltaHundreds(gTime_start, gTime_now) && gGameMode != SPRINT && gGameMode != TUTORIAL;
 }
 
-void TimeBasedMovement(CubeRC& cube, CardinalDirectionType direction, PosType pos, uint32_t stdpt, char axe,
+bool TimeBasedMovement(CubeRC& cube, CardinalDirectionType direction, PosType pos, uint32_t stdpt, char axe,
                        float sense) {
   DrawCubeBlack(cube);
   const int32_t pt = FindIndexStdpt(cube, stdpt);
@@ -70,7 +70,7 @@ void TimeBasedMovement(CubeRC& cube, CardinalDirectionType direction, PosType po
         // The game is over: the cube stays tilted where the time caught it.
         DrawCubeFaces(cube, kEdgeColour);
         Dovorud::UpdateWindow();
-        return;
+        return false;
       }
       totangle += step;
     } else {
@@ -85,18 +85,19 @@ void TimeBasedMovement(CubeRC& cube, CardinalDirectionType direction, PosType po
   SnapToGrid(cube);
   DrawCubeFaces(cube, kEdgeColour);
   Dovorud::UpdateWindow();
+  return true;
 }
 
 }  // namespace
 
-void AnimateCube(CubeRC& cube, CardinalDirectionType direction) {
+bool AnimateCube(CubeRC& cube, CardinalDirectionType direction) {
   const PosType pos = FindCubePos(cube);
   if (!ValidDirection(direction)) {
     ReportInvalidCase("AnimateCube");
-    return;
+    return true;
   }
   const RollMotion motion = RollOf(direction);
-  TimeBasedMovement(cube, direction, pos, motion.stdpt, motion.axe, motion.angle / 90);
+  return TimeBasedMovement(cube, direction, pos, motion.stdpt, motion.axe, motion.angle / 90);
 }
 
 }  // namespace RozoRuzavaZed

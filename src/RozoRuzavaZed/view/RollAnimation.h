@@ -5,6 +5,9 @@
 
 namespace RozoRuzavaZed {
 
-void AnimateCube(CubeRC& cube, CardinalDirectionType direction);
+// False when a timed game ran out in the middle of the roll: the cube is left tilted where the
+// time caught it, and the game is over. True for every other roll, the cube snapped onto its
+// new square, and for an unknown direction, which moves nothing.
+bool AnimateCube(CubeRC& cube, CardinalDirectionType direction);
 
 }  // namespace RozoRuzavaZed

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/GameState.h"
@@ -110,19 +112,63 @@ TEST_F(RollAnimationTest, TheEndPoseIsDrawnWithItsTopColour) {
   EXPECT_EQ(Dovorud::ReadPixel(static_cast<int32_t>(x / 4), static_cast<int32_t>(y / 4)), topColour);
 }
 
-TEST_F(RollAnimationTest, RollsAtTheBoardsEdgesRedrawOnlySquaresOnTheBoard) {
+// Each frame repaints the squares around the start square, one row in front and two behind,
+// one column to each side and two to the east for a roll east, clipped to the board. The
+// board is given a colour the screen does not show yet, so after the first frame exactly the
+// repainted squares show it at their centres.
+TEST_F(RollAnimationTest, EachFrameRedrawsTheSquaresAroundTheStartClippedToTheBoard) {
+  constexpr uint32_t kRepainted = 0x00C0FFEE;
   struct Case {
     int32_t row, col;
     CardinalDirectionType direction;
     PosType end;
+    int32_t rowFrom, rowTo, colFrom, colTo;
   };
   const Case cases[] = {
-      {1, 1, NORTH, {2, 1}}, {1, 2, WEST, {1, 1}}, {8, 8, SOUTH, {7, 8}},
-      {7, 8, NORTH, {8, 8}}, {4, 7, EAST, {4, 8}}, {2, 1, SOUTH, {1, 1}},
+      {1, 1, NORTH, {2, 1}, 1, 3, 1, 2}, {1, 2, WEST, {1, 1}, 1, 3, 1, 3}, {8, 8, SOUTH, {7, 8}, 7, 8, 7, 8},
+      {7, 8, NORTH, {8, 8}, 6, 8, 7, 8}, {4, 7, EAST, {4, 8}, 3, 6, 6, 8}, {2, 1, SOUTH, {1, 1}, 1, 4, 1, 2},
+      {3, 3, EAST, {3, 4}, 2, 5, 2, 5},  {6, 6, WEST, {6, 5}, 5, 8, 5, 7},
   };
+  // Squares as (row, column), those showing the board's colour after the roll's first frame.
+  using Squares = std::vector<std::pair<int32_t, int32_t>>;
+  Squares repainted;
+  uint64_t framesBefore = 0;
+  bool watching = false;
+  world.platform.OnEveryWait([&] {
+    if (!watching || world.platform.Frames() == framesBefore) {
+      return;
+    }
+    watching = false;
+    for (int32_t i = 1; i <= 8; ++i) {
+      for (int32_t j = 1; j <= 8; ++j) {
+        const Point3D corner = gGamefld[i][j].pt;
+        const Point2DCard centre = Point3DTo2D(MakePoint(corner.x + 30, corner.y + 30, 0));
+        if (Dovorud::ReadPixel(static_cast<int32_t>(centre.x), static_cast<int32_t>(centre.y)) == kRepainted) {
+          repainted.emplace_back(i, j);
+        }
+      }
+    }
+  });
   for (const Case& c : cases) {
     PlaceCube(c.row, c.col);
+    ClearBuffer();
+    for (auto& row : gGamefld) {
+      for (GameSqrRC& square : row) {
+        square.clr = kRepainted;
+      }
+    }
+    repainted.clear();
+    framesBefore = world.platform.Frames();
+    watching = true;
     AnimateCube(cube, c.direction);
+
+    Squares expected;
+    for (int32_t i = c.rowFrom; i <= c.rowTo; ++i) {
+      for (int32_t j = c.colFrom; j <= c.colTo; ++j) {
+        expected.emplace_back(i, j);
+      }
+    }
+    EXPECT_EQ(repainted, expected) << "from " << c.row << ", " << c.col;
     EXPECT_EQ(FindCubePos(cube), c.end) << "from " << c.row << ", " << c.col;
   }
 }

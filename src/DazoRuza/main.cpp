@@ -22,14 +22,14 @@ namespace {
 void EnterDataFolder(const std::filesystem::path& folder) {
   if (folder.empty()) {
     std::fputs("ZANDoPLEX: cannot tell where your data folder is: neither XDG_DATA_HOME nor HOME is set\n", stderr);
-    std::exit(EXIT_FAILURE);
+    Dovorud::EndProgram(EXIT_FAILURE);
   }
   std::error_code error;
   const bool made = Dovorud::MakeDataFolder(folder, error);
   if (!error) std::filesystem::current_path(folder, error);
   if (error) {
     std::fprintf(stderr, "ZANDoPLEX: cannot use the data folder \"%s\": %s\n", folder.c_str(), error.message().c_str());
-    std::exit(EXIT_FAILURE);
+    Dovorud::EndProgram(EXIT_FAILURE);
   }
   if (made) std::printf("Created the data folder %s.\n", folder.c_str());
 }

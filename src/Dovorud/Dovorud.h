@@ -40,6 +40,9 @@ void MousePos(int32_t& x, int32_t& y);
 // that opens or a pointer that comes in from outside moves nothing.
 bool MouseMoved();
 bool MouseLeft();
+// Every stop of the program but the quit button's goes through here: takes the window down
+// first, so that no window thread outlives the game, then ends the process with this status.
+[[noreturn]] void EndProgram(int status);
 // Key presses wait in a small queue, oldest first; when it is full the oldest press gives way.
 // A key's auto-repeats leave the queue when the key is let go, and a key held through
 // FlushKeys queues no repeats until it is let go.

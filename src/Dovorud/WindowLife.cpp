@@ -29,7 +29,7 @@ void Window(const char* title, uint32_t x, uint32_t y) {
     // A game without a window can't be played, and waiting for one would never end.
     state.store(STATE_ERROR);
     std::fputs("Can't create window.\n", stderr);
-    std::exit(EXIT_FAILURE);
+    EndProgram(EXIT_FAILURE);
   }
   windowPlatform = &platform;
   Layer::OpenBuffers(width, height);
@@ -66,9 +66,13 @@ void InputWindowClosed() {
 }
 
 void Layer::EndIfPlayerClosed() {
-  if (!playerClosed.load()) return;
-  if (windowPlatform != nullptr) windowPlatform->CloseWindow();
-  std::exit(EXIT_SUCCESS);
+  if (playerClosed.load()) EndProgram(EXIT_SUCCESS);
+}
+
+void EndProgram(int status) {
+  // With the window thread gone, ending the process races nothing of ours.
+  KillWindow();
+  std::exit(status);
 }
 
 }  // namespace Dovorud

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Dovorud/Dovorud.h"
+
 namespace RozoRuzavaZed {
 
 void ReportInvalidCase(const char* procedure) { std::printf("Invalid Case in %s", procedure); }
@@ -15,9 +17,7 @@ void ReportInvalidCase(const char* procedure, int64_t value) {
 void StopOnInternalError(const char* procedure) {
   std::fflush(stdout);
   std::fprintf(stderr, "\nZANDoPLEX: internal error in %s; the game cannot go on.\n", procedure);
-  std::fflush(stderr);
-  // No destructors: the window thread may still be running.
-  std::_Exit(EXIT_FAILURE);
+  Dovorud::EndProgram(EXIT_FAILURE);
 }
 
 }  // namespace RozoRuzavaZed

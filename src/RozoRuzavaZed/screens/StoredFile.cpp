@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Dovorud/Dovorud.h"
+
 namespace RozoRuzavaZed {
 
 namespace {
@@ -22,7 +24,7 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 [[noreturn]] void StopOnFileError(const char* what, const char* file, int error) {
   std::fprintf(stderr, "ZANDoPLEX: cannot %s the file \"%s\": %s\n", what, file, std::strerror(error));
-  std::exit(EXIT_FAILURE);
+  Dovorud::EndProgram(EXIT_FAILURE);
 }
 
 bool WriteAll(int fd, std::string_view contents) {

@@ -145,7 +145,15 @@ TEST_F(MusicTest, AfterAFailedRestartLoadedHandlesReachNothing) {
   }
 }
 
+// Music not started, over a device that is open and would load and play whatever reached it:
+// no load and no operation on a handle may get through.
 TEST_F(MusicTest, NothingIsCalledBeforeInit) {
+  ASSERT_TRUE(InitMusic());
+  InstallAudioBackend(audio);  // Music starts over, uninitialised; the device stays open
+  audio.calls.clear();
+
+  EXPECT_EQ(LoadSong(kTitle), 0u);
+  EXPECT_EQ(LoadSound(kLine), 0u);
   for (const GuardedCall& guarded : kGuardedCalls) guarded.call(1);
   EXPECT_TRUE(audio.calls.empty());
 }

@@ -5,6 +5,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,12 +46,27 @@ struct Song {
   int volume = MIX_MAX_VOLUME;  // the mixer's, applied whenever the song becomes current
 };
 
+// An MP3 file begins with an ID3 tag or with the sync bits of an MPEG audio frame.
+bool IsMp3(const char* file) {
+  SDL_RWops* in = SDL_RWFromFile(file, "rb");
+  if (in == nullptr) return false;
+  uint8_t head[3] = {};
+  const size_t got = SDL_RWread(in, head, 1, sizeof head);
+  SDL_RWclose(in);
+  return got == sizeof head &&
+         ((head[0] == 'I' && head[1] == 'D' && head[2] == '3') || (head[0] == 0xFF && (head[1] & 0xE0) == 0xE0));
+}
+
 }  // namespace
+
+bool StartMixerMp3Decoder() { return (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == MIX_INIT_MP3; }
 
 struct MixerBackend::Device {
   std::string soundFont;
+  Mp3DecoderStart startMp3 = StartMixerMp3Decoder;
   bool open = false;
   bool haveSoundFont = false;
+  bool mp3 = false;
 
   std::vector<Song> songs;
   std::vector<Mix_Chunk*> samples;
@@ -137,8 +153,9 @@ struct MixerBackend::Device {
   }
 };
 
-MixerBackend::MixerBackend(std::string soundFont) : device(std::make_unique<Device>()) {
+MixerBackend::MixerBackend(std::string soundFont, Mp3DecoderStart startMp3) : device(std::make_unique<Device>()) {
   device->soundFont = std::move(soundFont);
+  device->startMp3 = startMp3;
 }
 
 MixerBackend::~MixerBackend() = default;
@@ -149,13 +166,14 @@ bool MixerBackend::Open() {
   // them into a quit event that a sleeping event loop never sees.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  constexpr int kDecoders = MIX_INIT_MP3;
-  const bool decoders = (Mix_Init(kDecoders) & kDecoders) == kDecoders;
-  if (!decoders || Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0) {
+  // The device opens without the MP3 decoder: that silences only the MP3 sounds.
+  device->mp3 = device->startMp3();
+  if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, 2, kChunkFrames, nullptr, 0) != 0) {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  if (!device->mp3) std::puts("No MP3 decoder: the MP3 sounds stay silent.");
   Mix_AllocateChannels(kChannels);
   std::error_code error;
   device->haveSoundFont = std::filesystem::is_regular_file(device->soundFont, error);
@@ -213,7 +231,7 @@ void MixerBackend::SetSongVolume(SongId song, uint32_t volume) {
 }
 
 AudioBackend::SampleId MixerBackend::LoadSample(const char* file) {
-  if (!device->open) return 0;
+  if (!device->open || (!device->mp3 && IsMp3(file))) return 0;
   Mix_Chunk* sample = Mix_LoadWAV(file);
   if (!sample) return 0;
   device->samples.push_back(sample);

@@ -13,10 +13,16 @@ namespace Music {
 // Debian's timgm6mb-soundfont.
 inline constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
+// Starts the decoder that the MP3 sounds need beyond WAV; false when it can't be had.
+using Mp3DecoderStart = bool (*)();
+// SDL_mixer's own start of its MP3 decoder.
+bool StartMixerMp3Decoder();
+
 class MixerBackend final : public AudioBackend {
  public:
-  // Without the soundfont songs don't load and the game plays without music.
-  explicit MixerBackend(std::string soundFont = kDefaultSoundFont);
+  // Without the soundfont songs don't load and the game plays without music. Without the MP3
+  // decoder the MP3 sounds don't load; the rest plays.
+  explicit MixerBackend(std::string soundFont = kDefaultSoundFont, Mp3DecoderStart startMp3 = StartMixerMp3Decoder);
   ~MixerBackend() override;
   MixerBackend(const MixerBackend&) = delete;
   MixerBackend& operator=(const MixerBackend&) = delete;

@@ -272,6 +272,39 @@ TEST_F(DiskAudio, WithoutTheSoundFontSongsDoNotLoadButSoundsDo) {
   EXPECT_GT(PeakOfNext(), kAudible);
 }
 
+struct Mp3Decoder {
+  const char* what;
+  Mp3DecoderStart start;
+  bool mp3;
+  const char* line;
+};
+
+class WithOrWithoutMp3 : public DiskAudio, public ::testing::WithParamInterface<Mp3Decoder> {};
+
+// The device starts without the MP3 decoder: only the MP3 sounds don't load, songs and WAV
+// sounds play, and one console line says what stays silent.
+TEST_P(WithOrWithoutMp3, SilencesOnlyWhatNeedsTheDecoder) {
+  const Mp3Decoder& c = GetParam();
+  MixerBackend partial(kDefaultSoundFont, c.start);
+  InstallAudioBackend(partial);
+  ::testing::internal::CaptureStdout();
+  ASSERT_TRUE(InitMusic());
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.line);
+
+  EXPECT_EQ(LoadSong(SoundFile("korvex_dance.mid").c_str()), 1u);
+  const uint32_t line = LoadSound(SoundFile("linemade.wav").c_str());
+  ASSERT_EQ(line, 1u);
+  EXPECT_EQ(LoadSound(SoundFile("timeup.mp3").c_str()), c.mp3 ? 2u : 0u);
+  PlaySound(line, true);
+  EXPECT_GT(PeakOfNext(), kAudible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoder, WithOrWithoutMp3,
+                         ::testing::Values(Mp3Decoder{"missing", [] { return false; }, false,
+                                                      "No MP3 decoder: the MP3 sounds stay silent.\n"},
+                                           Mp3Decoder{"present", StartMixerMp3Decoder, true, ""}),
+                         [](const auto& test) { return std::string(test.param.what); });
+
 TEST_F(DiskAudio, MissingFilesDoNotLoad) {
   ASSERT_TRUE(InitMusic());
   EXPECT_EQ(LoadSong(SoundFile("no_such_song.mid").c_str()), 0u);

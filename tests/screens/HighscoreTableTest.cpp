@@ -52,7 +52,7 @@ TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
 
 TEST_F(HighscoreFile, FlagZeroReadsNothingAndEmptyTablesAreWrittenAsEmptyEntries) {
   temp.Write("highscores", "0\r\n   500 JUNK\r\n");
-  RdScore();
+  EXPECT_FALSE(RdScore()) << "the entry after the flag is lost";
   EXPECT_EQ(gHighScores[MARATHON][1].score, 0u);
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "");
   WrScore();
@@ -62,7 +62,7 @@ TEST_F(HighscoreFile, FlagZeroReadsNothingAndEmptyTablesAreWrittenAsEmptyEntries
 TEST_F(HighscoreFile, FlagZeroKeepsWhatTheTablesHeld) {
   temp.Write("highscores", "0");
   SetEntry(gHighScores[RUSH][4], "KEPT", 99);
-  RdScore();
+  EXPECT_TRUE(RdScore());
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][4]), "KEPT");
   EXPECT_EQ(gHighScores[RUSH][4].score, 99u);
 }
@@ -80,7 +80,7 @@ TEST_F(HighscoreFile, EveryEntrySurvivesAWriteAndARead) {
   WrScore();
   const auto written = gHighScores;
   gHighScores = {};
-  RdScore();
+  EXPECT_TRUE(RdScore());
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
     for (int32_t i = 1; i <= 10; ++i) {
       EXPECT_EQ(gHighScores[mode][i].name, written[mode][i].name) << mode << "/" << i;
@@ -96,15 +96,17 @@ struct DamagedScores {
   std::string text;
   uint32_t marathon1, marathon2, sprint1;
   std::string_view name1, name2;
+  bool whole;  // nothing had to be skipped, capped or fallen back on
 };
 
 class DamagedHighscoreFile : public HighscoreFile, public ::testing::WithParamInterface<DamagedScores> {};
 
 // Reading never fails, whatever the bytes; missing scores and names become empty entries.
+// Only thirty whole entries in a layout of its own are read whole.
 TEST_P(DamagedHighscoreFile, ReadsWithoutFault) {
   const DamagedScores& c = GetParam();
   temp.Write("highscores", c.text);
-  RdScore();
+  EXPECT_EQ(RdScore(), c.whole) << c.what;
   EXPECT_EQ(gHighScores[MARATHON][1].score, c.marathon1) << c.what;
   EXPECT_EQ(gHighScores[MARATHON][2].score, c.marathon2) << c.what;
   EXPECT_EQ(gHighScores[SPRINT][1].score, c.sprint1) << c.what;
@@ -115,25 +117,36 @@ TEST_P(DamagedHighscoreFile, ReadsWithoutFault) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedHighscoreFile,
     ::testing::Values(
-        DamagedScores{"flag only", "1\r\n", 0, 0, kEmptySprintTime, "N/A", "N/A"},
+        DamagedScores{"flag only", "1\r\n", 0, 0, kEmptySprintTime, "N/A", "N/A", false},
         DamagedScores{"two entries, no line end", "1\r\n   900 ANN\r\n   800 BEN", 900, 800, kEmptySprintTime, "ANN",
-                      "BEN"},
-        DamagedScores{"scores without names", "1\r\n   900\r\n   800\r\n", 900, 800, kEmptySprintTime, "N/A", "N/A"},
-        DamagedScores{"unix line ends", "1\n900 ANN\n800\n", 900, 800, kEmptySprintTime, "ANN", "N/A"},
+                      "BEN", false},
+        DamagedScores{"scores without names", "1\r\n   900\r\n   800\r\n", 900, 800, kEmptySprintTime, "N/A", "N/A",
+                      false},
+        DamagedScores{"unix line ends", "1\n900 ANN\n800\n", 900, 800, kEmptySprintTime, "ANN", "N/A", false},
         DamagedScores{"over-long score", "1\r\n99999999999999999999 ANN\r\n5 B\r\n", 0x7FFFFFFF, 5, kEmptySprintTime,
-                      "ANN", "B"},
-        DamagedScores{"letters in a score", "1\r\n12x4 ANN\r\n5 B\r\n", 12, 5, kEmptySprintTime, "ANN", "B"},
-        DamagedScores{"end-of-text mark ends a name", "1\r\n7 AB\x1A\r\n8 CD\r\n", 7, 8, kEmptySprintTime, "AB", "CD"},
-        DamagedScores{"flag line with trailing words", "1 whatever\r\n3 X\r\n", 3, 0, kEmptySprintTime, "X", "N/A"},
+                      "ANN", "B", false},
+        DamagedScores{"letters in a score", "1\r\n12x4 ANN\r\n5 B\r\n", 12, 5, kEmptySprintTime, "ANN", "B", false},
+        DamagedScores{"end-of-text mark ends a name", "1\r\n7 AB\x1A\r\n8 CD\r\n", 7, 8, kEmptySprintTime, "AB", "CD",
+                      false},
+        DamagedScores{"flag line with trailing words", "1 whatever\r\n3 X\r\n", 3, 0, kEmptySprintTime, "X", "N/A",
+                      false},
         DamagedScores{"binary junk", std::string("1\r\n\x05\xff\0\r\n\x80\x81 \xfe\r\n", 14), 0, 0, kEmptySprintTime,
-                      "N/A", "\xfe"},
-        DamagedScores{"junk for a flag reads nothing", std::string("\x05\xff\0\r\n1 A\r\n", 10), 0, 0, 0, "", ""},
-        DamagedScores{"sprint entries present", "1\r\n" + Lines("1 A", 20) + "4321 FAST\r\n", 1, 1, 4321, "A", "A"}));
+                      "N/A", "\xfe", false},
+        DamagedScores{"junk for a flag reads nothing", std::string("\x05\xff\0\r\n1 A\r\n", 10), 0, 0, 0, "", "",
+                      false},
+        DamagedScores{"sprint entries present", "1\r\n" + Lines("1 A", 20) + "4321 FAST\r\n", 1, 1, 4321, "A", "A",
+                      false},
+        DamagedScores{"thirty entries by hand", "1\n" + Lines("7 A", 29) + "4321 FAST", 7, 7, 7, "A", "A", true},
+        DamagedScores{"a name cut by a NUL", "1\r\n" + std::string("7 A\0B\r\n", 7) + Lines("7 A", 29), 7, 7, 7, "A",
+                      "A", false},
+        DamagedScores{"no time for a sprint", "1\r\n" + Lines("7 A", 20) + Lines("0 A", 10), 7, 7, kEmptySprintTime,
+                      "A", "A", false},
+        DamagedScores{"a thirty-first entry", "1\r\n" + Lines("7 A", 31), 7, 7, 7, "A", "A", false}));
 
 // A name of more than five characters: its sixth character on is read as the next number.
 TEST_F(HighscoreFile, OverlongNameKeepsFiveCharacters) {
   temp.Write("highscores", "1\r\n   10 ABCDEFGH\r\n   20 XY\r\n");
-  RdScore();
+  EXPECT_FALSE(RdScore());
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "ABCDE");
   EXPECT_EQ(gHighScores[MARATHON][1].score, 10u);
 }

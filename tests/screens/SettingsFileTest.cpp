@@ -6,6 +6,7 @@
 
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Settings.h"
+#include "RozoRuzavaZed/screens/StoredFile.h"
 #include "support/TempFolder.h"
 
 using namespace RozoRuzavaZed;
@@ -34,7 +35,7 @@ TEST_F(SettingsFile, WritesThreePaddedLinesModeSoundMusic) {
 
 TEST_F(SettingsFile, HandWrittenFileWithoutPaddingIsReadAndRewrittenPadded) {
   temp.Write("settings", "3 Game Mode\r\n1 Sound Volume\r\n4 Music Volume\r\n");
-  RdSettings();
+  EXPECT_TRUE(RdSettings()) << "read whole";
   EXPECT_EQ(gGameMode, 3);
   EXPECT_EQ(gSoundCheck, 1);
   EXPECT_EQ(gMusicCheck, 4);
@@ -46,16 +47,17 @@ struct DamagedSettings {
   const char* what;
   std::string text;
   int32_t mode, sound, music;
+  bool whole;  // nothing had to be skipped, capped or fallen back on
 };
 
 class DamagedSettingsFile : public SettingsFile, public ::testing::WithParamInterface<DamagedSettings> {};
 
 // Whatever the bytes, reading ends with every setting in 1..4; a value that is not 1..4 falls
-// back to marathon and medium levels.
+// back to marathon and medium levels. Only a layout of its own, with nothing lost, is whole.
 TEST_P(DamagedSettingsFile, ReadsWithoutFaultAndKeepsEverySettingInRange) {
   const DamagedSettings& c = GetParam();
   temp.Write("settings", c.text);
-  RdSettings();
+  EXPECT_EQ(RdSettings(), c.whole) << c.what;
   EXPECT_EQ(gGameMode, c.mode) << c.what;
   EXPECT_EQ(gSoundCheck, c.sound) << c.what;
   EXPECT_EQ(gMusicCheck, c.music) << c.what;
@@ -64,16 +66,22 @@ TEST_P(DamagedSettingsFile, ReadsWithoutFaultAndKeepsEverySettingInRange) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedSettingsFile,
     ::testing::Values(
-        DamagedSettings{"empty file", "", 1, 3, 3}, DamagedSettings{"only the first line", " 4 Game Mode\r\n", 4, 3, 3},
-        DamagedSettings{"values out of range", " 0 Game Mode\r\n 5 Sound Volume\r\n 9 Music Volume\r\n", 1, 3, 3},
-        DamagedSettings{"over-long number", "99999999999999999999999 Game Mode\r\n2\r\n2\r\n", 1, 2, 2},
-        DamagedSettings{"unix line ends, no labels", "2\n4\n1\n", 2, 4, 1},
-        DamagedSettings{"no line end at the end", " 2 Game Mode\r\n 2 Sound Volume\r\n 4", 2, 2, 4},
-        DamagedSettings{"letters where numbers belong", "x Game Mode\r\n3y Sound\r\n2 Music\r\n", 1, 3, 2},
+        DamagedSettings{"empty file", "", 1, 3, 3, false},
+        DamagedSettings{"only the first line", " 4 Game Mode\r\n", 4, 3, 3, false},
+        DamagedSettings{"values out of range", " 0 Game Mode\r\n 5 Sound Volume\r\n 9 Music Volume\r\n", 1, 3, 3,
+                        false},
+        DamagedSettings{"over-long number", "99999999999999999999999 Game Mode\r\n2\r\n2\r\n", 1, 2, 2, false},
+        DamagedSettings{"unix line ends, no labels", "2\n4\n1\n", 2, 4, 1, true},
+        DamagedSettings{"no line end at the end", " 2 Game Mode\r\n 2 Sound Volume\r\n 4", 2, 2, 4, true},
+        DamagedSettings{"letters where numbers belong", "x Game Mode\r\n3y Sound\r\n2 Music\r\n", 1, 3, 2, false},
         DamagedSettings{"label longer than twenty characters",
-                        " 4 Game Mode written out at a great length 1\r\n 2 Sound\r\n 2 Music\r\n", 4, 2, 2},
-        DamagedSettings{"end-of-text marks and tabs", "\x1A\t2\x1A\r\n\t3\r\n1", 2, 3, 1},
-        DamagedSettings{"binary junk", std::string("\0\xff\x80\x01\r\n\xfe 7\n", 10), 1, 3, 3}));
+                        " 4 Game Mode written out at a great length 1\r\n 2 Sound\r\n 2 Music\r\n", 4, 2, 2, true},
+        DamagedSettings{"end-of-text marks and tabs", "\x1A\t2\x1A\r\n\t3\r\n1", 2, 3, 1, true},
+        DamagedSettings{"a fourth line", " 2 Game Mode\r\n 2 Sound\r\n 2 Music\r\n 4 More\r\n", 2, 2, 2, false},
+        DamagedSettings{"longer than any settings file",
+                        " 2 Game Mode\r\n 2 Sound\r\n 2 Music\r\n" + std::string(kStoredFileLimit, ' '), 2, 2, 2,
+                        false},
+        DamagedSettings{"binary junk", std::string("\0\xff\x80\x01\r\n\xfe 7\n", 10), 1, 3, 3, false}));
 
 using SettingsFileDeath = SettingsFile;
 

@@ -9,7 +9,6 @@ namespace RozoRuzavaZed {
 
 namespace {
 
-constexpr const char* kHighscoresFile = "highscores";
 constexpr std::size_t kNameLength = Arr<char, 1, 5>::size();
 constexpr std::size_t kScoreWidth = 6;
 constexpr std::string_view kNoName = "N/A";
@@ -34,24 +33,37 @@ std::string_view HighscoreName(const HighScoreType& entry) {
   return all.substr(0, all.find('\0'));
 }
 
-void RdScore() {
-  const std::string text = ReadStoredFile(kHighscoresFile);
+bool ReadScoreText(std::string_view text) {
   StoredText in{text};
   bool lineEnded = false;
-  if (in.ReadNumber(lineEnded) == 0) return;
-  if (!lineEnded) in.SkipRestOfLine();
-  for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
-    for (int32_t i = 1; i <= kHighscoreEntries; ++i) {
-      HighScoreType& entry = gHighScores[mode][i];
-      entry.score = in.ReadNumber(lineEnded);
-      // A score that ends its line has no name after it; the next line belongs to the next entry.
-      SetName(entry, lineEnded ? std::string_view() : in.ReadName(kNameLength));
-      MakeEntryShowable(entry, mode);
+  if (in.ReadNumber(lineEnded) != 0) {
+    if (!lineEnded && in.SkipRestOfLine()) in.damaged = true;
+    for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
+      for (int32_t i = 1; i <= kHighscoreEntries; ++i) {
+        HighScoreType& entry = gHighScores[mode][i];
+        entry.score = in.ReadNumber(lineEnded);
+        // A score that ends its line has no name after it; the next line belongs to the next entry.
+        const std::string_view name = lineEnded ? std::string_view() : in.ReadName(kNameLength);
+        SetName(entry, name);
+        // A name cut at a NUL, or none, or no sprint time: the entry is not as it was stored.
+        if (name.empty() || name.find('\0') != std::string_view::npos || (mode == SPRINT && entry.score == 0)) {
+          in.damaged = true;
+        }
+        MakeEntryShowable(entry, mode);
+      }
     }
   }
+  in.ExpectEnd();
+  return !in.damaged;
 }
 
-void WrScore() {
+bool RdScore() {
+  bool whole = false;
+  const std::string text = ReadStoredFile(kHighscoresFile, whole);
+  return ReadScoreText(text) && whole;
+}
+
+std::string ScoreText() {
   std::string text = "1\r\n";
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
     for (int32_t i = 1; i <= kHighscoreEntries; ++i) {
@@ -63,8 +75,10 @@ void WrScore() {
       text += "\r\n";
     }
   }
-  RewriteStoredFile(kHighscoresFile, text);
+  return text;
 }
+
+void WrScore() { RewriteStoredFile(kHighscoresFile, ScoreText()); }
 
 // The smallest table file there is: the flag 0, which reads as three empty tables.
 bool CreateEmptyHighscores() { return CreateStoredFile(kHighscoresFile, "0\r\n"); }

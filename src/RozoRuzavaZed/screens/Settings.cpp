@@ -10,7 +10,6 @@ namespace RozoRuzavaZed {
 
 namespace {
 
-constexpr const char* kSettingsFile = "settings";
 constexpr std::size_t kValueWidth = 2;
 
 // One line: its number, and the label after it, which nothing reads. The screens pick
@@ -19,7 +18,9 @@ int32_t ReadSettingLine(StoredText& in, int32_t fallback) {
   bool lineEnded = false;
   const uint32_t value = in.ReadNumber(lineEnded);
   if (!lineEnded) in.SkipRestOfLine();
-  return value >= 1 && value <= 4 ? static_cast<int32_t>(value) : fallback;
+  if (value >= 1 && value <= 4) return static_cast<int32_t>(value);
+  in.damaged = true;
+  return fallback;
 }
 
 void AppendSettingLine(std::string& text, int32_t value, std::string_view label) {
@@ -31,12 +32,13 @@ void AppendSettingLine(std::string& text, int32_t value, std::string_view label)
 
 }  // namespace
 
-void RdSettings() {
-  const std::string text = ReadStoredFile(kSettingsFile);
+bool ReadSettingsText(std::string_view text) {
   StoredText in{text};
   gGameMode = ReadSettingLine(in, kDefaultGameMode);
   gSoundCheck = ReadSettingLine(in, kDefaultLevel);
   gMusicCheck = ReadSettingLine(in, kDefaultLevel);
+  in.ExpectEnd();
+  return !in.damaged;
 }
 
 void WrSettings() { RewriteStoredFile(kSettingsFile, SettingsText(gGameMode, gSoundCheck, gMusicCheck)); }
@@ -51,6 +53,12 @@ std::string SettingsText(int32_t gameMode, int32_t soundCheck, int32_t musicChec
   AppendSettingLine(text, soundCheck, "Sound Volume");
   AppendSettingLine(text, musicCheck, "Music Volume");
   return text;
+}
+
+bool RdSettings() {
+  bool whole = false;
+  const std::string text = ReadStoredFile(kSettingsFile, whole);
+  return ReadSettingsText(text) && whole;
 }
 
 }  // namespace RozoRuzavaZed

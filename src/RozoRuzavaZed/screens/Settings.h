@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "RozoRuzavaZed/GameState.h"
 
@@ -13,12 +14,18 @@ namespace RozoRuzavaZed {
 constexpr int32_t kDefaultGameMode = MARATHON;
 constexpr int32_t kDefaultLevel = 3;
 
-void RdSettings();
+constexpr const char* kSettingsFile = "settings";
+
+// Reads the three settings from the file; false when it could not be read whole (a value that
+// was not 1..4, a missing line, anything skipped), which writing it back would lose.
+bool RdSettings();
 void WrSettings();
 // A new player's "settings", with the defaults; false when the file is there already.
 bool CreateDefaultSettings();
 
 // The file's text for these settings, as WrSettings writes it.
 std::string SettingsText(int32_t gameMode, int32_t soundCheck, int32_t musicCheck);
+// Reads the settings from the file's text; false when it could not be read whole.
+bool ReadSettingsText(std::string_view text);
 
 }  // namespace RozoRuzavaZed

@@ -16,19 +16,28 @@ constexpr std::size_t kStoredFileLimit = 64 * 1024;
 // draws its digits from, so no value from a damaged file can turn negative on screen.
 constexpr uint32_t kStoredNumberLimit = 0x7FFFFFFF;
 
-// The whole file, up to the limit. A file that cannot be read stops the program with a
-// message naming it, before anything else happens to it.
-std::string ReadStoredFile(const char* file);
+// The whole file, up to the limit; whole turns false when the file goes on beyond it. A file
+// that cannot be read stops the program with a message naming it, before anything else
+// happens to it.
+std::string ReadStoredFile(const char* file, bool& whole);
 
-// Replaces the file's contents as a whole: the new text goes to a file beside it, which is
-// then renamed over it, so the file on disk is always either the old one or the new one.
-// The file must already exist; if it does not, or the write fails, the program stops with a
-// message naming the file and the old contents stay as they were.
+// Replaces the file's contents as a whole: the new text goes to a file beside it, reaches the
+// disk and is renamed over it, and then the folder is synced, so the file on disk is always
+// either the old one or the new one, even after a power cut. When the name is a link, the
+// file it leads to is replaced and the link stays. The file must already exist and be a
+// regular file; if not, or the write fails, the program stops with a message naming the file
+// and the old contents stay as they were.
 void RewriteStoredFile(const char* file, std::string_view contents);
 
-// Makes the file with these contents for a new player. Answers false and touches nothing when
-// something by that name is there already, even a link to nowhere; any other failure stops the
-// program with a message naming the file, and leaves no part-written file behind.
+// Keeps the file as it is now under "<file>.damaged", replacing an older copy, and says so on
+// the console. When no copy can be made the program stops, so that nothing rewrites the file
+// without its copy.
+void KeepDamagedCopy(const char* file);
+
+// Makes the file with these contents for a new player, on the disk with its folder. Answers
+// false and touches nothing when something by that name is there already, even a link to
+// nowhere; any other failure stops the program with a message naming the file, and leaves no
+// part-written file behind.
 bool CreateStoredFile(const char* file, std::string_view contents);
 
 // value in decimal, padded with spaces on the left to width characters; a longer number
@@ -39,17 +48,25 @@ std::string RightAligned(uint32_t value, std::size_t width);
 struct StoredText {
   std::string_view text;
   std::size_t pos = 0;
+  // Set once the reader had to skip, cap or fall back on anything: the text was not read whole,
+  // and writing it back in the game's own form would lose what it held.
+  bool damaged = false;
 
   // Skips spaces, tabs, line ends and 0x1A, then takes the characters up to the next of
   // those (consuming that one) as a decimal number. Anything from the first non-digit on is
-  // ignored, an over-long number stops at kStoredNumberLimit, and no number at all reads as 0.
-  // lineEnded tells whether the number was the last thing on its line.
+  // ignored, an over-long number stops at kStoredNumberLimit, and no number at all reads as 0;
+  // each of these marks the text damaged. lineEnded tells whether the number was the last
+  // thing on its line.
   uint32_t ReadNumber(bool& lineEnded);
-  // Drops what is left of the current line, including its line end.
-  void SkipRestOfLine();
+  // Drops what is left of the current line, including its line end; answers whether that was
+  // more than blanks.
+  bool SkipRestOfLine();
   // The characters up to the end of the line, the end of the text or a 0x1A, at most
-  // maxLength; a line end right after them is consumed.
+  // maxLength; a line end right after them is consumed. A longer name, whose rest is left to
+  // the next read, marks the text damaged.
   std::string_view ReadName(std::size_t maxLength);
+  // Marks the text damaged if anything but separators is left unread.
+  void ExpectEnd();
 };
 
 }  // namespace RozoRuzavaZed

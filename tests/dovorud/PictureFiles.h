@@ -78,6 +78,32 @@ class PictureFiles {
     return path;
   }
 
+  // A true-colour BMP header of this size (12: the old core header with 16-bit sizes; 40: the
+  // usual one) asking for a picture of width x height, with no pixels after it.
+  std::string HeaderOnly(const std::string& name, uint32_t headerSize, int32_t width, int32_t height) const {
+    std::vector<uint8_t> file;
+    const auto put = [&file](uint32_t value, int bytes) {
+      for (int i = 0; i < bytes; ++i) file.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    put('B' | 'M' << 8, 2);
+    put(14 + headerSize, 4);
+    put(0, 4);
+    put(14 + headerSize, 4);
+    put(headerSize, 4);
+    const int sizeBytes = headerSize == 12 ? 2 : 4;
+    put(static_cast<uint32_t>(width), sizeBytes);
+    put(static_cast<uint32_t>(height), sizeBytes);
+    put(1, 2);
+    put(24, 2);
+    if (headerSize == 40) {
+      for (int field = 0; field < 6; ++field) put(0, 4);
+    }
+    const std::string path = Path(name);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    return path;
+  }
+
  private:
   TempFolder folder;
 };

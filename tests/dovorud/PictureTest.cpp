@@ -29,6 +29,25 @@ TEST(PictureHandles, CountFromOneInLoadOrderAndFailedLoadsUseNoNumber) {
   EXPECT_EQ(Dovorud::LoadBitmap(good.c_str(), 6, 4), 3u);
 }
 
+// A header that asks for more pixels than any picture may have is refused before anything is
+// set aside for them; the decoder would try to, whatever the file holds after the header.
+TEST(PictureHandles, AHeaderAskingForAHugePictureIsRefused) {
+  VirtualPlatform platform;
+  PictureFiles files;
+  struct Header {
+    uint32_t size;
+    int32_t width, height;
+  };
+  // The first came from fuzzing: a header shifted by one byte reads as trillions of pixels.
+  const Header huge[] = {{40, 917504, 1507328}, {40, 70000, -1000}, {12, 65535, 1100}};
+  for (const Header& h : huge) {
+    const std::string path = files.HeaderOnly("huge.bmp", h.size, h.width, h.height);
+    EXPECT_EQ(Dovorud::LoadBitmap(path.c_str(), 21, 36), 0u) << h.width << " x " << h.height;
+  }
+  const std::string good = files.Colour("good.bmp", 3, 2, Distinct);
+  EXPECT_EQ(Dovorud::LoadBitmap(good.c_str(), 21, 36), 1u);
+}
+
 class PictureTest : public CanvasTest {
  protected:
   void SetUp() override {

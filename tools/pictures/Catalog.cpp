@@ -60,8 +60,9 @@ void AddButtons(std::vector<PictureEntry>& list) {
       {{"_up", Look::UP}, {"_hover", Look::HOVER}, {"_down", Look::DOWN}}};
   for (const ButtonKind& button : kButtons) {
     for (const auto& [suffix, look] : kLooks) {
+      // An init-capture, as clang 14 (the fuzzing build's compiler) captures no structured binding.
       Add(list, std::string(button.name) + suffix, kPlateWidth, kPlateHeight,
-          [button, look] { return Button(button.label, button.hue, look, button.windowY); });
+          [button, look = look] { return Button(button.label, button.hue, look, button.windowY); });
     }
   }
 }

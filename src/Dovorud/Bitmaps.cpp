@@ -90,7 +90,7 @@ void Copy(const Image& picture, const Image* mask, int32_t x, int32_t y) {
       std::copy_n(from, count, to);
       continue;
     }
-    if (py >= mask->height) continue;
+    if (py >= mask->height || masked == 0) continue;
     const uint32_t* through = &mask->pixels[static_cast<size_t>(py) * mask->width + first];
     // A select by bits, not a branch, so that the loop runs several pixels at a time.
     for (uint32_t i = 0; i < masked; ++i) {

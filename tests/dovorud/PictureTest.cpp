@@ -169,6 +169,11 @@ TEST_F(PictureTest, MaskSmallerThanThePictureKeepsTheBufferBeyondIt) {
   Dovorud::DrawMaskBitmap(picture, small, 0, 0);
   EXPECT_EQ(PixelsOf(BACKGROUND).size(), static_cast<size_t>(WIDTH * HEIGHT - 4));
   EXPECT_EQ(Dovorud::ReadPixel(1, 1), Distinct(1, 1).Packed());
+
+  // Clipped on the left past the mask's width: nothing of the picture shows.
+  const auto before = Snapshot();
+  Dovorud::DrawMaskBitmap(picture, small, -3, 0);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(PictureTest, ClosingTheWindowReleasesEveryPicture) {

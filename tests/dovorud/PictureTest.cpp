@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "Canvas.h"
+#include "Layer.h"
 #include "PictureFiles.h"
 
 namespace {
@@ -46,6 +47,31 @@ TEST(PictureHandles, AHeaderAskingForAHugePictureIsRefused) {
   }
   const std::string good = files.Colour("good.bmp", 3, 2, Distinct);
   EXPECT_EQ(Dovorud::LoadBitmap(good.c_str(), 21, 36), 1u);
+}
+
+// The sizes the limit is held to are the decoder's own reading of the header, also of a file
+// that ends inside it (the decoder reads the missing bytes as zeros).
+TEST(PictureHandles, HeaderSizesAreReadAsTheDecoderReadsThem) {
+  PictureFiles files;
+  struct Header {
+    uint32_t size;
+    int32_t width, height;
+    uint64_t pixels;
+  };
+  const Header headers[] = {{12, 3, 2, 6}, {40, 5, -4, 20}, {40, 917504, 1507328, 917504ull * 1507328}};
+  for (const Header& h : headers) {
+    const std::string path = files.HeaderOnly("header.bmp", h.size, h.width, h.height);
+    EXPECT_EQ(Dovorud::Layer::BmpHeaderPixels(path.c_str()), h.pixels) << h.width << " x " << h.height;
+  }
+  // From fuzzing: a core header cut off in its last field, asking for 65407 x 65535 pixels.
+  const std::string cut = files.Path("cut.bmp");
+  std::ofstream(cut, std::ios::binary) << std::string(
+      "BM*\x7f\xff\xff\xff\0\0.;\x05\0\x05\x0c\0\0\0\x7f\xff\xff\xff\x18\x85\x01", 25);
+  EXPECT_EQ(Dovorud::Layer::BmpHeaderPixels(cut.c_str()), 65407ull * 65535);
+  EXPECT_EQ(Dovorud::LoadBitmap(cut.c_str(), 21, 36), 0u);
+  const std::string notBmp = files.Path("b.bmp");
+  std::ofstream(notBmp, std::ios::binary) << "B";
+  EXPECT_EQ(Dovorud::Layer::BmpHeaderPixels(notBmp.c_str()), 0u);
 }
 
 class PictureTest : public CanvasTest {

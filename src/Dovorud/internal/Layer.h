@@ -65,6 +65,9 @@ bool MouseRight();
 
 // Reads a BMP file into our pixel format; nothing when it can't be read.
 std::optional<Image> DecodeBmp(const char* file);
+// The pixels a BMP file's header asks for, read as the decoder reads them; 0 when the file has
+// no header the decoder would take.
+uint64_t BmpHeaderPixels(const char* file);
 // Writes pixels to a BMP file.
 bool EncodeBmp(const Image& image, const char* file);
 

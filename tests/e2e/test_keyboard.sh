@@ -7,8 +7,7 @@ source "$(dirname "$0")/lib.sh"
 # Blocks of the screen, W H X Y. The five title buttons; the top of the title picture.
 button() { echo "250 60 225 $((260 + 80 * ($1 - 1)))"; }
 TOP="700 150 0 0"
-# Play: the board's panel, the announcement box and the name typed in it.
-BOARD="660 490 20 240"
+# Play: the announcement box and the name typed in it.
 BOX="310 100 200 410"
 NAME="260 25 225 462"
 # Options: the caption of the game mode row, the mode and sound pictures, the left arrows of
@@ -21,9 +20,11 @@ SOUND_ARROW="26 32 310 490"
 # Highscores: the left of the table, where the title has no button; the table's mode picture.
 TABLE="150 300 60 310"
 TABLE_MODE="250 60 235 223"
-# A roll east from the start square has ended once the cube's edge shows at this corner.
+# A held arrow rolls the cube in every pass, however late the key goes up, until the cube
+# stands at the board's edge: it is there once its edge shows at the front-right corner of
+# square (4, 8).
 EDGE=BBBBBB
-ON45="374 527"
+ON48="526 527"
 
 # Taps KEY until BLOCK no longer shows what it shows now.
 tap() {
@@ -50,9 +51,7 @@ e2e_shot "$E2E_SHOTS/title.png"
 e2e_tap Return "the play screen" e2e_changed $TOP "$title_top"
 e2e_until "the countdown" e2e_shows_not 350 390 "$E2E_EMPTY"
 e2e_countdown_over
-board=$(e2e_sum $BOARD)
-e2e_press Right "a roll by Right" e2e_changed $BOARD "$board"
-e2e_until "the end of the roll" e2e_shows $ON45 $EDGE
+e2e_press Right "the cube at the east edge" e2e_shows $ON48 $EDGE
 e2e_shot "$E2E_SHOTS/rolled.png"
 box=$(e2e_sum $BOX)
 e2e_press Escape "the announcement" e2e_changed $BOX "$box"

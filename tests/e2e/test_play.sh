@@ -9,8 +9,9 @@ e2e_settings 3
 # Centres of board squares (row, column) on screen, and of the title buttons.
 SQ44="288 502"
 SQ45="338 502"
-SQ55="318 454"
-SQ56="366 454"
+SQ58="462 454"
+SQ87="351 327"
+SQ88="395 327"
 PLAY="350 290"
 TUTORIAL="350 370"
 QUIT="350 610"
@@ -18,21 +19,17 @@ QUIT="350 610"
 BOARD="660 490 20 240"
 # The timer's hundredths, W H X Y: they change every hundredth while the clock runs.
 HUNDREDTHS="44 36 159 189"
-# A roll has ended once the cube's edge is drawn at a corner of its new square that only the
-# end of that roll reaches: the front-right corner after a roll east, the back-left corner
-# after a roll north.
+# A held arrow key rolls the cube again in every pass, and the key is let go only some time
+# after the window shows a roll: the arrows are held until the cube stands at the board's edge,
+# where it rolls no further that way however late the key goes up. A held mouse button rolls
+# the cube until it stands under the pointer. A roll has ended once the cube's edge is drawn at
+# a corner of its new square that only the end of that roll reaches: the front-right corner of
+# (4, 8) after rolls east, the back-left corner of (8, 8) after rolls north, the front-left
+# corner of (8, 7) after a roll west.
 EDGE=BBBBBB
-ON45="374 527"
-ON55="284 431"
-ON56="401 477"
-
-# Holds KEY until a roll shows on the board, and waits until it has ended at CORNER.
-roll() {
-  local key=$1 corner=$2 board
-  board=$(e2e_sum $BOARD)
-  e2e_press "$key" "a roll by $key" e2e_changed $BOARD "$board"
-  e2e_until "the end of the roll by $key" e2e_shows $corner $EDGE
-}
+ON48="526 527"
+ON88="363 308"
+ON87="339 347"
 
 e2e_start
 e2e_move 20 740
@@ -51,21 +48,23 @@ e2e_countdown_over
 e2e_shot "$E2E_SHOTS/play.png"
 under_cube=$(e2e_pixel $SQ44)
 
-# RIGHT rolls the cube onto (4, 5); UP rolls it on to (5, 5). Both squares keep a colour.
-roll Right "$ON45"
-roll Up "$ON55"
-e2e_shot "$E2E_SHOTS/rolled.png"
+# RIGHT rolls the cube from (4, 4) to the east edge, UP on to the north edge. Every square it
+# rolls onto keeps a colour.
+e2e_press Right "the cube at the east edge" e2e_shows $ON48 $EDGE
 e2e_shows_not $SQ44 $E2E_EMPTY || e2e_fail "the start square lost its colour"
 e2e_shows_not $SQ45 $E2E_EMPTY || e2e_fail "square (4, 5) took no colour"
 e2e_shows_not $SQ44 "$under_cube" || e2e_fail "the cube did not leave the start square"
+e2e_press Up "the cube at the north edge" e2e_shows $ON88 $EDGE
+e2e_shot "$E2E_SHOTS/rolled.png"
+e2e_shows_not $SQ58 $E2E_EMPTY || e2e_fail "square (5, 8) took no colour"
 
-# A click right of the cube rolls it east onto (5, 6); (5, 5) keeps the colour it took.
+# A click left of the cube rolls it west onto (8, 7); (8, 8) keeps the colour it took.
 board=$(e2e_sum $BOARD)
-e2e_click $SQ56 "a roll by the click" e2e_changed $BOARD "$board"
-e2e_until "the end of the roll by the click" e2e_shows $ON56 $EDGE
+e2e_click $SQ87 "a roll by the click" e2e_changed $BOARD "$board"
+e2e_until "the end of the roll by the click" e2e_shows $ON87 $EDGE
 e2e_move 20 740
 e2e_shot "$E2E_SHOTS/clicked.png"
-e2e_shows_not $SQ55 $E2E_EMPTY || e2e_fail "the click did not roll the cube off (5, 5)"
+e2e_shows_not $SQ88 $E2E_EMPTY || e2e_fail "the click did not roll the cube off (8, 8)"
 
 # P pauses: the pause picture covers the board and the timer stands still; P again brings the
 # board back.

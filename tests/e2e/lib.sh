@@ -19,6 +19,9 @@
 #   e2e_until WHAT TEST...   wait until the command TEST... succeeds; WHAT says what for
 #   e2e_press KEY WHAT TEST...   hold KEY (an xdotool name: Right, Escape, p, Return, a ...)
 #                                until TEST... succeeds
+#   e2e_hold KEY WHAT W H X Y    hold KEY until the W x H block at (X, Y) changes, and let it
+#                                go within milliseconds: for a key that the game takes again
+#                                when it is held a moment longer (a letter of the name, P)
 #   e2e_tap KEY WHAT TEST...     press and release KEY at once, for the menus, which take key
 #                                presses; then wait until TEST... succeeds
 #   e2e_click X Y WHAT TEST...   move the pointer to picture point (X, Y) and hold the left
@@ -218,6 +221,12 @@ e2e_press() {
   xdotool keydown "$key"
   e2e_until "$@"
   xdotool keyup "$key"
+}
+
+e2e_hold() {
+  local key=$1 what=$2
+  "$E2E_X11_WINDOW" hold "$E2E_WID" "$key" "$5" "$6" "$3" "$4" "$E2E_TIMEOUT" ||
+    e2e_fail "waited ${E2E_TIMEOUT}s in vain for $what (the block $3 $4 $5 $6 after $key)"
 }
 
 e2e_tap() {

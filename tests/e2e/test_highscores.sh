@@ -28,12 +28,11 @@ rmdir "$E2E_DATA/highscores"
 printf '0\r\n' >"$E2E_DATA/highscores"
 
 # Name entry takes a held key, then waits a moment before it takes one again: each key is held
-# until the name on screen changes.
+# until the name on screen changes, and let go at once.
 type_keys() {
-  local key before
+  local key
   for key in "$@"; do
-    before=$(e2e_sum $NAME)
-    e2e_press "$key" "the name after $key" e2e_changed $NAME "$before"
+    e2e_hold "$key" "the name after $key" $NAME
   done
 }
 

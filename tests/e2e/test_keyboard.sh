@@ -33,12 +33,9 @@ tap() {
   e2e_tap "$key" "$what" e2e_changed $block "$before"
 }
 
-# Holds KEY on the name entry until the name box shows the change.
-name_key() {
-  local before
-  before=$(e2e_sum $NAME)
-  e2e_press "$1" "the name after $1" e2e_changed $NAME "$before"
-}
+# Holds KEY on the name entry until the name box shows the change, and lets it go at once:
+# the entry takes a key still held a moment later again.
+name_key() { e2e_hold "$1" "the name after $1" $NAME; }
 
 e2e_start
 title_top=$(e2e_sum $TOP)

@@ -69,7 +69,7 @@ e2e_shows_not $SQ88 $E2E_EMPTY || e2e_fail "the click did not roll the cube off 
 # P pauses: the pause picture covers the board and the timer stands still; P again brings the
 # board back.
 before_pause=$(e2e_pixel 333 440)
-e2e_press p "the pause picture" e2e_shows_not 333 440 "$before_pause"
+e2e_hold p "the pause picture" 1 1 333 440
 timer_paused=$(e2e_sum $HUNDREDTHS)
 e2e_shot "$E2E_SHOTS/paused.png"
 e2e_same $HUNDREDTHS "$timer_paused" || e2e_fail "the timer ran during the pause"

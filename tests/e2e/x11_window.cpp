@@ -6,16 +6,25 @@
 //   x11_window sum WINDOW X Y W H      a checksum of the W x H block at (X, Y); equal sums,
 //                                      equal pixels
 //   x11_window close WINDOW            a WM_DELETE_WINDOW client message
+//   x11_window hold WINDOW KEY X Y W H SECONDS
+//                                      holds KEY (an X key name, as xdotool takes them) until
+//                                      the W x H block at (X, Y) no longer looks as it did
+//                                      before, and lets it go at once; status 1 when the block
+//                                      has not changed after SECONDS
 //
 // Exits with status 1 when the window cannot be read (it is gone, or the block is not on it).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -60,23 +69,57 @@ int Pixel(Display* display, Window window, int x, int y) {
   return 0;
 }
 
-// FNV-1a over the pixels' colours, row by row.
-int Sum(Display* display, Window window, int x, int y, unsigned w, unsigned h) {
+// FNV-1a over the pixels' colours, row by row; nothing when the block cannot be read.
+std::optional<uint64_t> BlockSum(Display* display, Window window, int x, int y, unsigned w, unsigned h) {
   XImage* image = Grab(display, window, x, y, w, h);
-  if (image == nullptr) return 1;
+  if (image == nullptr) return std::nullopt;
   uint64_t sum = 14695981039346656037ull;
   for (unsigned row = 0; row < h; ++row) {
     for (unsigned column = 0; column < w; ++column) {
       sum = (sum ^ Rgb(image, XGetPixel(image, static_cast<int>(column), static_cast<int>(row)))) * 1099511628211ull;
     }
   }
-  std::printf("%016llX\n", static_cast<unsigned long long>(sum));
   XDestroyImage(image);
+  return sum;
+}
+
+int Sum(Display* display, Window window, int x, int y, unsigned w, unsigned h) {
+  const std::optional<uint64_t> sum = BlockSum(display, window, x, y, w, h);
+  if (!sum) return 1;
+  std::printf("%016llX\n", static_cast<unsigned long long>(*sum));
   return 0;
 }
 
+// A key the game takes again when it is still held a moment later must go up within that
+// moment. Looking and letting go from here takes a few milliseconds; a new process for every
+// look takes tens, and far more on a busy machine or in a sanitizer build.
+int Hold(Display* display, Window window, const char* key, int x, int y, unsigned w, unsigned h, long seconds) {
+  const KeySym symbol = XStringToKeysym(key);
+  const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+  if (code == 0) {
+    std::fprintf(stderr, "no key %s\n", key);
+    return 2;
+  }
+  const std::optional<uint64_t> before = BlockSum(display, window, x, y, w, h);
+  if (!before) return 1;
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XFlush(display);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  bool changed = false;
+  while (!changed && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const std::optional<uint64_t> now = BlockSum(display, window, x, y, w, h);
+    changed = now && *now != *before;
+  }
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XSync(display, False);
+  return changed ? 0 : 1;
+}
+
 int Usage(const char* program) {
-  std::fprintf(stderr, "usage: %s pixel WINDOW X Y | sum WINDOW X Y W H | close WINDOW\n", program);
+  std::fprintf(stderr,
+               "usage: %s pixel WINDOW X Y | sum WINDOW X Y W H | close WINDOW | hold WINDOW KEY X Y W H SECONDS\n",
+               program);
   return 2;
 }
 
@@ -101,6 +144,9 @@ int main(int argc, char** argv) {
   } else if (std::strcmp(command, "sum") == 0 && argc == 7) {
     status = Sum(display, window, static_cast<int>(arg(3)), static_cast<int>(arg(4)), static_cast<unsigned>(arg(5)),
                  static_cast<unsigned>(arg(6)));
+  } else if (std::strcmp(command, "hold") == 0 && argc == 9) {
+    status = Hold(display, window, argv[3], static_cast<int>(arg(4)), static_cast<int>(arg(5)),
+                  static_cast<unsigned>(arg(6)), static_cast<unsigned>(arg(7)), arg(8));
   } else {
     status = Usage(argv[0]);
   }

@@ -90,6 +90,20 @@ int Sum(Display* display, Window window, int x, int y, unsigned w, unsigned h) {
   return 0;
 }
 
+// A frame reaches the window as a few rectangles, one after the other, and a look between two
+// of them sees half a frame: a block counts as showing something once two looks 2 ms apart
+// agree.
+std::optional<uint64_t> SettledSum(Display* display, Window window, int x, int y, unsigned w, unsigned h) {
+  std::optional<uint64_t> last = BlockSum(display, window, x, y, w, h);
+  for (int look = 0; look < 100 && last; ++look) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const std::optional<uint64_t> now = BlockSum(display, window, x, y, w, h);
+    if (now == last) return now;
+    last = now;
+  }
+  return std::nullopt;
+}
+
 // A key the game takes again when it is still held a moment later must go up within that
 // moment. Looking and letting go from here takes a few milliseconds; a new process for every
 // look takes tens, and far more on a busy machine or in a sanitizer build.
@@ -100,15 +114,14 @@ int Hold(Display* display, Window window, const char* key, int x, int y, unsigne
     std::fprintf(stderr, "no key %s\n", key);
     return 2;
   }
-  const std::optional<uint64_t> before = BlockSum(display, window, x, y, w, h);
+  const std::optional<uint64_t> before = SettledSum(display, window, x, y, w, h);
   if (!before) return 1;
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XFlush(display);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   bool changed = false;
   while (!changed && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    const std::optional<uint64_t> now = BlockSum(display, window, x, y, w, h);
+    const std::optional<uint64_t> now = SettledSum(display, window, x, y, w, h);
     changed = now && *now != *before;
   }
   XTestFakeKeyEvent(display, code, False, CurrentTime);

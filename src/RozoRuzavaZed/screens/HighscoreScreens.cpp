@@ -56,9 +56,13 @@ void DrawAnnouncementBox() {
   DrawShadowRect(220, 430, 490, 490);
 }
 
-void EnterNameBox() {
+void DrawNameBox() {
   DrawAnnouncementBox();
   DrawString("ENTER NAME:", 265, 438);
+}
+
+void EnterNameBox() {
+  DrawNameBox();
   Dovorud::UpdateWindow();
 }
 
@@ -87,9 +91,10 @@ char NextCandidate(char candidate, uint32_t key) {
   return candidate == '\0' || candidate == 'A' ? 'Z' : static_cast<char>(candidate - 1);
 }
 
-// The name so far, and the candidate letter at the cursor, underlined.
+// The name so far, and the candidate letter at the cursor, underlined: one frame, so the
+// window never shows the box without the name.
 void ShowName(const HighScoreType& entry, char candidate) {
-  EnterNameBox();
+  DrawNameBox();
   const int32_t cursorX = DrawString(WholeName(entry), kNameX, kNameY);
   if (candidate != '\0') {
     const int32_t end = DrawString(std::string_view(&candidate, 1), cursorX, kNameY);

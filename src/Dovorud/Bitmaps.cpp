@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -47,6 +48,19 @@ Image Stretch(Image source, uint32_t width, uint32_t height) {
   return target;
 }
 
+// Eight pixels at a time with copies of a fixed size, which the compiler makes vector moves,
+// the last eight overlapping the ones before: a library call per row would cost more than the
+// copy for the short rows of digits.
+void CopyRow(const uint32_t* from, uint32_t count, uint32_t* to) {
+  constexpr uint32_t kChunk = 8;
+  if (count < kChunk) {
+    std::copy_n(from, count, to);
+    return;
+  }
+  for (uint32_t i = 0; i + kChunk < count; i += kChunk) std::memcpy(to + i, from + i, kChunk * sizeof(uint32_t));
+  std::memcpy(to + count - kChunk, from + count - kChunk, kChunk * sizeof(uint32_t));
+}
+
 // Copies the picture to (x, y), clipped to the buffer, where the mask lets it (all of it
 // without a mask); a mask pixel lets the picture through where it is white. Beyond a mask
 // smaller than the picture the buffer keeps its pixels.
@@ -60,17 +74,22 @@ void Copy(const Image& picture, const Image* mask, int32_t x, int32_t y) {
   if (box.Empty()) return;
   const auto first = static_cast<uint32_t>(box.x0 - x);
   const auto count = static_cast<uint32_t>(box.x1 - box.x0 + 1);
+  if (mask == nullptr) {
+    // The box's first row in the picture and in the buffer.
+    const uint32_t* from = &picture.pixels[static_cast<size_t>(box.y0 - y) * picture.width + first];
+    uint32_t* to = &buffer.pixels[static_cast<size_t>(box.y0) * buffer.width + static_cast<size_t>(box.x0)];
+    const auto rows = static_cast<size_t>(box.y1 - box.y0 + 1);
+    for (size_t row = 0; row < rows; ++row) CopyRow(from + row * picture.width, count, to + row * buffer.width);
+    Layer::Touched(box);
+    return;
+  }
   // The columns of the copy that the mask covers.
-  const uint32_t masked = mask == nullptr ? count : first < mask->width ? std::min(count, mask->width - first) : 0;
+  const uint32_t masked = first < mask->width ? std::min(count, mask->width - first) : 0;
   for (int32_t row = box.y0; row <= box.y1; ++row) {
     const auto py = static_cast<uint32_t>(row - y);
+    if (py >= mask->height || masked == 0) continue;
     const uint32_t* from = &picture.pixels[static_cast<size_t>(py) * picture.width + first];
     uint32_t* to = &buffer.pixels[static_cast<size_t>(row) * buffer.width + static_cast<size_t>(box.x0)];
-    if (mask == nullptr) {
-      std::copy_n(from, count, to);
-      continue;
-    }
-    if (py >= mask->height || masked == 0) continue;
     const uint32_t* through = &mask->pixels[static_cast<size_t>(py) * mask->width + first];
     // A select by bits, not a branch, so that the loop runs several pixels at a time.
     for (uint32_t i = 0; i < masked; ++i) {

@@ -128,6 +128,25 @@ TEST_F(PictureTest, IsClippedAtTheBufferEdges) {
   }
 }
 
+// Rows are copied in runs of a few pixels and a last run that overlaps the one before: every
+// width a clipped row can have, from either edge, lands whole and alone.
+TEST_F(PictureTest, RowsOfEveryWidthAreCopiedExactly) {
+  constexpr int32_t kWide = 20;
+  const uint32_t picture = Load(files.Colour("wide.bmp", kWide, 3, Distinct), kWide, 3);
+  for (int32_t shown = 1; shown <= kWide; ++shown) {
+    for (const int32_t left : {shown - kWide, WIDTH - shown}) {
+      SCOPED_TRACE(::testing::Message() << shown << " columns at " << left);
+      Dovorud::Rectangle(0, 0, WIDTH - 1, HEIGHT - 1, BACKGROUND, true);
+      Dovorud::DrawBitmap(picture, left, 2);
+      for (const auto& [x, y] : BoxPixels(0, 0, WIDTH - 1, HEIGHT - 1)) {
+        const int32_t px = x - left;
+        const bool inside = px >= 0 && px < kWide && y >= 2 && y < 5;
+        ASSERT_EQ(Dovorud::ReadPixel(x, y), inside ? Distinct(px, y - 2).Packed() : BACKGROUND) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(PictureTest, IsStretchedToTheSizeAskedAtLoad) {
   const Rgb quarter[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
   const auto quarters = [&quarter](int x, int y) { return quarter[(y >= 1 ? 2 : 0) + (x >= 1 ? 1 : 0)]; };

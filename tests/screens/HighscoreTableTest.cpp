@@ -9,6 +9,7 @@
 #include "HighscoreEntries.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 using namespace RozoRuzavaZed;
@@ -47,7 +48,6 @@ TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
   // The empty entries are filled in memory as well, as the screens show them.
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][1]), "N/A");
   EXPECT_EQ(gHighScores[SPRINT][10].score, kEmptySprintTime);
-  EXPECT_FALSE(std::filesystem::exists("highscores.new"));
 }
 
 TEST_F(HighscoreFile, FlagZeroReadsNothingAndEmptyTablesAreWrittenAsEmptyEntries) {
@@ -165,8 +165,15 @@ TEST_F(HighscoreFileDeath, MissingFileStopsWritingAndCreatesNothing) {
 TEST_F(HighscoreFileDeath, FailedWriteLeavesTheOldFileWhole) {
   const std::string old = "1\r\n" + Lines("   500 OLD", 30);
   temp.Write("highscores", old);
-  std::filesystem::create_directory("highscores.new");
-  EXPECT_EXIT(WrScore(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
+  // The child shares the folder, which is the test's to look at afterwards.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        MakeWorkingFolderReadOnly();
+        WrScore();
+      },
+      ::testing::ExitedWithCode(EXIT_FAILURE), "cannot write the file \"highscores\": Permission denied");
+  std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_all);
   EXPECT_EQ(temp.Read("highscores"), old);
 }
 

@@ -7,6 +7,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Settings.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 using namespace RozoRuzavaZed;
@@ -30,7 +31,6 @@ TEST_F(SettingsFile, WritesThreePaddedLinesModeSoundMusic) {
   gMusicCheck = 1;
   WrSettings();
   EXPECT_EQ(temp.Read("settings"), " 2 Game Mode\r\n 4 Sound Volume\r\n 1 Music Volume\r\n");
-  EXPECT_FALSE(std::filesystem::exists("settings.new"));
 }
 
 TEST_F(SettingsFile, HandWrittenFileWithoutPaddingIsReadAndRewrittenPadded) {
@@ -97,16 +97,28 @@ TEST_F(SettingsFileDeath, MissingFileStopsWritingAndCreatesNothing) {
   EXPECT_FALSE(std::filesystem::exists("settings"));
 }
 
-// The new text is written beside the old file; when that fails the old file stays whole.
+// The new text is written beside the old file; when that fails the old file stays whole, and
+// nothing is left beside it.
 TEST_F(SettingsFileDeath, FailedWriteLeavesTheOldFileWhole) {
   const std::string old = " 3 Game Mode\r\n 2 Sound Volume\r\n 2 Music Volume\r\n";
   temp.Write("settings", old);
-  std::filesystem::create_directory("settings.new");
   gGameMode = 1;
   gSoundCheck = 1;
   gMusicCheck = 1;
-  EXPECT_EXIT(WrSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
+  // The child shares the folder, which is the test's to look at afterwards.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        MakeWorkingFolderReadOnly();
+        WrSettings();
+      },
+      ::testing::ExitedWithCode(EXIT_FAILURE), "cannot write the file \"settings\": Permission denied");
+  std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_all);
   EXPECT_EQ(temp.Read("settings"), old);
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "settings" || name == "lock") << name;
+  }
 }
 
 }  // namespace

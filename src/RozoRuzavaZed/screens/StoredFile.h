@@ -21,12 +21,11 @@ constexpr uint32_t kStoredNumberLimit = 0x7FFFFFFF;
 // happens to it.
 std::string ReadStoredFile(const char* file, bool& whole);
 
-// Replaces the file's contents as a whole: the new text goes to a file beside it, reaches the
-// disk and is renamed over it, and then the folder is synced, so the file on disk is always
-// either the old one or the new one, even after a power cut. When the name is a link, the
-// file it leads to is replaced and the link stays. The file must already exist and be a
-// regular file; if not, or the write fails, the program stops with a message naming the file
-// and the old contents stay as they were.
+// Replaces the file's contents as a whole, through the one writer of the game's files: on the
+// disk it is always either the old file or the new one, even after a power cut, and a link is
+// followed to the file it leads to. The file must already exist and be a regular file; if not,
+// or the write fails, the program stops with a message naming the file and the old contents
+// stay as they were.
 void RewriteStoredFile(const char* file, std::string_view contents);
 
 // Keeps the file as it is now under "<file>.damaged", replacing an older copy, and says so on

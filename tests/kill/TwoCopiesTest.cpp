@@ -1,5 +1,6 @@
 // Copies of the game saving the same files at the same moment, as processes of their own: none
-// of them fails, and no look at a file finds it part-written.
+// of them fails, no look at a file finds it part-written, and no copy's record is lost to
+// another's.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 #include "Saves.h"
+#include "screens/HighscoreEntries.h"
 #include "support/TempFolder.h"
 
 using namespace RozoRuzavaZed;
@@ -91,6 +95,23 @@ TEST(TwoCopies, ManySavingOneFileAtOnceAllSucceedAndTheFileIsAlwaysWhole) {
   const int64_t last = WholeSave(folder.Read("settings"));
   EXPECT_EQ(last % 1000, kSavesEach) << "the last save is the last of some copy";
   std::printf("%d looks while %d copies saved\n", looks, kCopies);
+}
+
+TEST(TwoCopies, RecordsStoredAtOnceAllStay) {
+  const WorkingFolder folder;
+  folder.Write("highscores", "0\r\n");
+  Copies copies(kCopies, [](int copy) {
+    // Each copy read the empty tables at its start.
+    gHighScores = {};
+    gGameMode = MARATHON;
+    HighScoreType entry;
+    SetEntry(entry, "COPY" + std::to_string(copy), static_cast<uint32_t>(100 * (copy + 1)));
+    StoreHighscore(entry);
+  });
+  copies.ExpectAllSucceeded();
+  const std::string text = folder.Read("highscores");
+  EXPECT_EQ(text.substr(0, text.find("     0 N/A")),
+            "1\r\n   600 COPY5\r\n   500 COPY4\r\n   400 COPY3\r\n   300 COPY2\r\n   200 COPY1\r\n   100 COPY0\r\n");
 }
 
 }  // namespace

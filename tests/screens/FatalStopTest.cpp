@@ -34,9 +34,9 @@ TEST(FatalStopDeathTest, SaysWhyThenTakesTheWindowDownThenEndsWithItsStatus) {
       {"the way out itself", [] { Dovorud::EndProgram(7); }, 7, "window down"},
       {"an internal error", [] { StopOnInternalError("FindBottomFace"); }, EXIT_FAILURE,
        "internal error in FindBottomFace; the game cannot go on\\.\nwindow down"},
-      {"a settings file that is not there", [] { RdSettings(); }, EXIT_FAILURE,
+      {"a settings file that is not there", [] { LoadSettings(); }, EXIT_FAILURE,
        "cannot open the file \"settings\": No such file or directory\nwindow down"},
-      {"a highscores file that cannot be written", [] { WrScore(); }, EXIT_FAILURE,
+      {"a highscores file that is not there", [] { StoreHighscore({}); }, EXIT_FAILURE,
        "cannot open the file \"highscores\": No such file or directory\nwindow down"},
   };
   for (const FatalStop& s : stops) {

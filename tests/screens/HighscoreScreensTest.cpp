@@ -58,6 +58,8 @@ TEST_P(HighscoreAnnouncement, ShowsRankThenTakesAnEmptyNameAsNA) {
   World world;
   gGameMode = MARATHON;
   SetEntry(gHighScores[MARATHON][1], "TOP", a.best);
+  // As the game read it at its start.
+  world.folder.Write("highscores", TablesWithFirst("   " + std::to_string(a.best) + " TOP"));
   gScore = 500;
   std::vector<uint32_t> shown;
   world.platform.At(1000, [&] { shown = Region(kNamePanel); });
@@ -200,6 +202,24 @@ TEST(NameEntry, BackspaceAtTheFirstPlaceIsIgnored) {
   world.platform.SetTimeLimit(5000);
   CheckHighscore();
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "K");
+}
+
+// Another copy of the game stored a result after this one read the tables at its start: that
+// result stays, and this one goes where it ranks among the tables as the file holds them now.
+TEST(HighscoreCheck, AResultThatAnotherCopyStoredMeanwhileStays) {
+  World world;
+  world.folder.Write("highscores", TablesWithFirst("   900 ANN"));
+  gGameMode = MARATHON;
+  gScore = 500;
+  Press(world.platform, kNameEntryStarts + 50, {'B'});
+  Press(world.platform, kNameEntryStarts + 300, {Dovorud::VK_RETURN});
+  world.platform.SetTimeLimit(5000);
+  CheckHighscore();
+  const std::string stored = world.folder.Read("highscores");
+  EXPECT_EQ(FileLine(stored, 2), "   900 ANN");
+  EXPECT_EQ(FileLine(stored, 3), "   500 B");
+  EXPECT_EQ(FileLine(stored, 4), "     0 N/A");
+  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "ANN") << "the tables on screen are the file's";
 }
 
 TEST(HighscoreCheck, NoPlaceOrNoTableMeansNoBoxNoWaitNoWrite) {

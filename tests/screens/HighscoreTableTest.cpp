@@ -29,13 +29,11 @@ class HighscoreFile : public ::testing::Test {
 };
 
 TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
-  temp.Write("highscores", "");
   SetEntry(gHighScores[MARATHON][1], "ALICE", 123456);
   SetEntry(gHighScores[MARATHON][2], "BO", 1350);
   SetEntry(gHighScores[RUSH][1], "", 7);
   SetEntry(gHighScores[SPRINT][1], "ZED", 6000);
   SetEntry(gHighScores[SPRINT][2], "BIG", 12345678);
-  WrScore();
   const std::string expected =
       "1\r\n"
       "123456 ALICE\r\n"
@@ -44,7 +42,7 @@ TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
       "  6000 ZED\r\n"
       "12345678 BIG\r\n" +
       Lines("359999 N/A", 8);
-  EXPECT_EQ(temp.Read("highscores"), expected);
+  EXPECT_EQ(ScoreText(), expected);
   // The empty entries are filled in memory as well, as the screens show them.
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][1]), "N/A");
   EXPECT_EQ(gHighScores[SPRINT][10].score, kEmptySprintTime);
@@ -52,23 +50,23 @@ TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
 
 TEST_F(HighscoreFile, FlagZeroReadsNothingAndEmptyTablesAreWrittenAsEmptyEntries) {
   temp.Write("highscores", "0\r\n   500 JUNK\r\n");
-  EXPECT_FALSE(RdScore()) << "the entry after the flag is lost";
+  ::testing::internal::CaptureStderr();
+  LoadHighscores();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(temp.Read("highscores.damaged"), "0\r\n   500 JUNK\r\n") << "the entry after the flag is lost";
   EXPECT_EQ(gHighScores[MARATHON][1].score, 0u);
-  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "");
-  WrScore();
+  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "N/A");
   EXPECT_EQ(temp.Read("highscores"), "1\r\n" + Lines("     0 N/A", 20) + Lines("359999 N/A", 10));
 }
 
 TEST_F(HighscoreFile, FlagZeroKeepsWhatTheTablesHeld) {
-  temp.Write("highscores", "0");
   SetEntry(gHighScores[RUSH][4], "KEPT", 99);
-  EXPECT_TRUE(RdScore());
+  EXPECT_TRUE(ReadScoreText("0"));
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][4]), "KEPT");
   EXPECT_EQ(gHighScores[RUSH][4].score, 99u);
 }
 
 TEST_F(HighscoreFile, EveryEntrySurvivesAWriteAndARead) {
-  temp.Write("highscores", "");
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
     for (int32_t i = 1; i <= 10; ++i) {
       const std::array<std::string_view, 4> names{"ABCDE", "Q", "ZZZZ", "N/A"};
@@ -77,10 +75,10 @@ TEST_F(HighscoreFile, EveryEntrySurvivesAWriteAndARead) {
     }
   }
   SetEntry(gHighScores[MARATHON][11], "SLOT", 5);
-  WrScore();
+  const std::string text = ScoreText();
   const auto written = gHighScores;
   gHighScores = {};
-  EXPECT_TRUE(RdScore());
+  EXPECT_TRUE(ReadScoreText(text));
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
     for (int32_t i = 1; i <= 10; ++i) {
       EXPECT_EQ(gHighScores[mode][i].name, written[mode][i].name) << mode << "/" << i;
@@ -88,7 +86,7 @@ TEST_F(HighscoreFile, EveryEntrySurvivesAWriteAndARead) {
     }
   }
   // The working slot is never stored.
-  EXPECT_EQ(temp.Read("highscores").find("SLOT"), std::string::npos);
+  EXPECT_EQ(text.find("SLOT"), std::string::npos);
 }
 
 struct DamagedScores {
@@ -105,8 +103,7 @@ class DamagedHighscoreFile : public HighscoreFile, public ::testing::WithParamIn
 // Only thirty whole entries in a layout of its own are read whole.
 TEST_P(DamagedHighscoreFile, ReadsWithoutFault) {
   const DamagedScores& c = GetParam();
-  temp.Write("highscores", c.text);
-  EXPECT_EQ(RdScore(), c.whole) << c.what;
+  EXPECT_EQ(ReadScoreText(c.text), c.whole) << c.what;
   EXPECT_EQ(gHighScores[MARATHON][1].score, c.marathon1) << c.what;
   EXPECT_EQ(gHighScores[MARATHON][2].score, c.marathon2) << c.what;
   EXPECT_EQ(gHighScores[SPRINT][1].score, c.sprint1) << c.what;
@@ -145,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A name of more than five characters: its sixth character on is read as the next number.
 TEST_F(HighscoreFile, OverlongNameKeepsFiveCharacters) {
-  temp.Write("highscores", "1\r\n   10 ABCDEFGH\r\n   20 XY\r\n");
-  EXPECT_FALSE(RdScore());
+  EXPECT_FALSE(ReadScoreText("1\r\n   10 ABCDEFGH\r\n   20 XY\r\n"));
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "ABCDE");
   EXPECT_EQ(gHighScores[MARATHON][1].score, 10u);
 }
@@ -154,23 +150,27 @@ TEST_F(HighscoreFile, OverlongNameKeepsFiveCharacters) {
 using HighscoreFileDeath = HighscoreFile;
 
 TEST_F(HighscoreFileDeath, MissingFileStopsReadingAndNamesTheFile) {
-  EXPECT_EXIT(RdScore(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
+  EXPECT_EXIT(LoadHighscores(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
 }
 
-TEST_F(HighscoreFileDeath, MissingFileStopsWritingAndCreatesNothing) {
-  EXPECT_EXIT(WrScore(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
+TEST_F(HighscoreFileDeath, MissingFileStopsStoringAndCreatesNothing) {
+  gGameMode = MARATHON;
+  EXPECT_EXIT(StoreHighscore({}), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
   EXPECT_FALSE(std::filesystem::exists("highscores"));
 }
 
 TEST_F(HighscoreFileDeath, FailedWriteLeavesTheOldFileWhole) {
   const std::string old = "1\r\n" + Lines("   500 OLD", 30);
   temp.Write("highscores", old);
+  gGameMode = MARATHON;
+  HighScoreType entry;
+  SetEntry(entry, "NEW", 900);
   // The child shares the folder, which is the test's to look at afterwards.
   GTEST_FLAG_SET(death_test_style, "fast");
   EXPECT_EXIT(
       {
         MakeWorkingFolderReadOnly();
-        WrScore();
+        StoreHighscore(entry);
       },
       ::testing::ExitedWithCode(EXIT_FAILURE), "cannot write the file \"highscores\": Permission denied");
   std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_all);

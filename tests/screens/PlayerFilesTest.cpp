@@ -42,7 +42,7 @@ TEST(CreateMissingPlayerFiles, GivesANewPlayerTheDefaultSettingsAndEmptyTablesAn
   EXPECT_EQ(console, SaysCreated(folder.Path() / "settings", "the default settings") +
                          SaysCreated(folder.Path() / "highscores", "empty tables"));
 
-  RdSettings();
+  LoadSettings();
   EXPECT_EQ(gGameMode, kDefaultGameMode);
   EXPECT_EQ(gSoundCheck, kDefaultLevel);
   EXPECT_EQ(gMusicCheck, kDefaultLevel);
@@ -88,8 +88,8 @@ TEST(CreateMissingPlayerFilesDeath, LeavesWhatStandsInAFilesPlaceAndTheReadingSt
   EXPECT_FALSE(fs::exists(folder.Path() / "elsewhere"));
   EXPECT_TRUE(fs::is_directory("highscores"));
   EXPECT_TRUE(fs::is_empty("highscores"));
-  EXPECT_EXIT(RdSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
-  EXPECT_EXIT(RdScore(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
+  EXPECT_EXIT(LoadSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
+  EXPECT_EXIT(LoadHighscores(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
 }
 
 }  // namespace

@@ -35,12 +35,12 @@ TEST_F(SettingsFile, WritesThreePaddedLinesModeSoundMusic) {
 
 TEST_F(SettingsFile, HandWrittenFileWithoutPaddingIsReadAndRewrittenPadded) {
   temp.Write("settings", "3 Game Mode\r\n1 Sound Volume\r\n4 Music Volume\r\n");
-  EXPECT_TRUE(RdSettings()) << "read whole";
+  LoadSettings();
   EXPECT_EQ(gGameMode, 3);
   EXPECT_EQ(gSoundCheck, 1);
   EXPECT_EQ(gMusicCheck, 4);
-  WrSettings();
   EXPECT_EQ(temp.Read("settings"), " 3 Game Mode\r\n 1 Sound Volume\r\n 4 Music Volume\r\n");
+  EXPECT_FALSE(std::filesystem::exists("settings.damaged")) << "read whole";
 }
 
 struct DamagedSettings {
@@ -53,11 +53,16 @@ struct DamagedSettings {
 class DamagedSettingsFile : public SettingsFile, public ::testing::WithParamInterface<DamagedSettings> {};
 
 // Whatever the bytes, reading ends with every setting in 1..4; a value that is not 1..4 falls
-// back to marathon and medium levels. Only a layout of its own, with nothing lost, is whole.
+// back to marathon and medium levels. Only a layout of its own, with nothing lost, is whole; a
+// file that is not is kept as it was.
 TEST_P(DamagedSettingsFile, ReadsWithoutFaultAndKeepsEverySettingInRange) {
   const DamagedSettings& c = GetParam();
   temp.Write("settings", c.text);
-  EXPECT_EQ(RdSettings(), c.whole) << c.what;
+  ::testing::internal::CaptureStderr();
+  LoadSettings();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(!std::filesystem::exists("settings.damaged"), c.whole) << c.what;
+  EXPECT_EQ(temp.Read("settings.damaged"), c.whole ? "" : c.text) << c.what;
   EXPECT_EQ(gGameMode, c.mode) << c.what;
   EXPECT_EQ(gSoundCheck, c.sound) << c.what;
   EXPECT_EQ(gMusicCheck, c.music) << c.what;
@@ -86,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 using SettingsFileDeath = SettingsFile;
 
 TEST_F(SettingsFileDeath, MissingFileStopsReadingAndNamesTheFile) {
-  EXPECT_EXIT(RdSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
+  EXPECT_EXIT(LoadSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
 }
 
 TEST_F(SettingsFileDeath, MissingFileStopsWritingAndCreatesNothing) {

@@ -193,7 +193,7 @@ void CheckHighscore() {
   Dovorud::UpdateWindow();
   Dovorud::Wait(kAnnounceMs);
   EnterName(entry);
-  WrScore();
+  StoreHighscore(entry);
 }
 
 void LoopHighscores() {

@@ -69,6 +69,22 @@ bool CreateStoredFile(const char* file, std::string_view contents) {
   return made;
 }
 
+void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::string_view text)>& update) {
+  SaveLocked(file, [&](const Dovorud::SaveLock& lock) {
+    std::string text;
+    bool whole = false;
+    Dovorud::FileError error = Dovorud::ReadFile(file, kStoredFileLimit, text, whole);
+    if (error) return error;
+    const StoredUpdate next = update(text);
+    if (!whole || !next.readWhole) {
+      error = Dovorud::SaveCopy(lock, file, DamagedCopyOf(file).c_str());
+      if (error) return error;
+      SayKeptAside(file);
+    }
+    return Dovorud::SaveFile(lock, file, next.text);
+  });
+}
+
 std::string RightAligned(uint32_t value, std::size_t width) {
   std::string digits = std::to_string(value);
   if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,19 @@ void KeepDamagedCopy(const char* file);
 // nowhere; any other failure stops the program with a message naming the file, and leaves no
 // part-written file behind.
 bool CreateStoredFile(const char* file, std::string_view contents);
+
+// What an update makes of the text it found in a file: the text to save in its place, and
+// whether the found text was read whole; when not, it is kept aside first, as "<file>.damaged".
+struct StoredUpdate {
+  std::string text;
+  bool readWhole = true;
+};
+
+// Reads the file, and saves what `update` makes of its text, all with the data folder's lock
+// held: another copy of the game that saves the same file meanwhile waits, so that what each
+// adds survives the other. `update` runs with the lock held and must neither save nor stop the
+// game. A file that cannot be read or written stops the program as above.
+void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::string_view text)>& update);
 
 // value in decimal, padded with spaces on the left to width characters; a longer number
 // takes the room it needs.

@@ -16,9 +16,9 @@ using namespace RozoRuzavaZed;
 
 namespace {
 
-std::string Lines(std::string_view line, int count) {
+std::string Lines(std::string_view line, int count, std::string_view end = "\r\n") {
   std::string text;
-  for (int k = 0; k < count; ++k) (text += line) += "\r\n";
+  for (int k = 0; k < count; ++k) (text += line) += end;
   return text;
 }
 
@@ -134,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedScores{"sprint entries present", "1\r\n" + Lines("1 A", 20) + "4321 FAST\r\n", 1, 1, 4321, "A", "A",
                       false},
         DamagedScores{"thirty entries by hand", "1\n" + Lines("7 A", 29) + "4321 FAST", 7, 7, 7, "A", "A", true},
+        DamagedScores{"thirty entries with bare CR line ends", "1\r" + Lines("4321 A", 29, "\r") + "4321 FAST", 4321,
+                      4321, 4321, "A", "A", true},
+        DamagedScores{"a name ended by a bare CR before a score", "1\r\n7 A\r8 B\r\n", 7, 8, kEmptySprintTime, "A", "B",
+                      false},
         DamagedScores{"a name cut by a NUL", "1\r\n" + std::string("7 A\0B\r\n", 7) + Lines("7 A", 29), 7, 7, 7, "A",
                       "A", false},
         DamagedScores{"no time for a sprint", "1\r\n" + Lines("7 A", 20) + Lines("0 A", 10), 7, 7, kEmptySprintTime,

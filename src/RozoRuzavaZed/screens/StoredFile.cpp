@@ -130,10 +130,8 @@ std::string_view StoredText::ReadName(std::size_t maxLength) {
     ++pos;
   }
   const std::string_view name = text.substr(start, pos - start);
-  if (pos < text.size() && text[pos] == '\r') {
-    pos = std::min(pos + 2, text.size());
-  } else if (pos < text.size() && text[pos] == '\n') {
-    ++pos;
+  if (pos < text.size() && IsLineEnd(text[pos])) {
+    SkipRestOfLine();
   } else if (pos < text.size() && text[pos] != kEndOfText) {
     damaged = true;
   }

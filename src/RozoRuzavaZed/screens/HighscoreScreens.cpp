@@ -182,6 +182,8 @@ void CheckHighscore() {
   if (!ProcessScore(rank)) return;
   HighScoreType& entry = table[rank];
   entry.name = {};
+  // Closing the window from here on still stores the result, with the letters typed so far.
+  const Dovorud::SaveOnClose storeOnClose([&entry] { StoreHighscore(entry); });
   DrawAnnouncementBox();
   if (rank == 1) {
     DrawString("NEW RECORD", 260, 438);

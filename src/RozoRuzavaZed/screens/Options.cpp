@@ -74,6 +74,8 @@ BackRequest ReadOptionsKeys(MenuFocus& focus, std::span<bool> change_option) {
 }  // namespace
 
 void LoopOptions() {
+  // Closing the window on this screen keeps what it shows, as BACK does.
+  const Dovorud::SaveOnClose saveOnClose(WrSettings);
   MenuFocus focus{.count = kBackItem};
   StartMenu(focus);
   DrawOptionsScreen();

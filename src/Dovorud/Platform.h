@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "Dovorud/Dovorud.h"
 
@@ -28,6 +29,10 @@ class Platform {
   virtual void CloseWindow() = 0;
   // A new frame is waiting in the front buffer (TakeFrame). Must not block.
   virtual void Present() = 0;
+  // Shows the player words they must read, in a box of its own that needs no window of the
+  // game's, and returns once they have closed it. A platform with no way to show one shows
+  // nothing; the words are on the console as well.
+  virtual void ShowMessage(const std::string& /*words*/) {}
 };
 
 // Installs the platform for every later call; the caller keeps it alive.

@@ -10,6 +10,7 @@
 #
 #   e2e_settings [MODE [SOUND [MUSIC]]]  write "settings" (by default the game's defaults)
 #   e2e_prepare_data     a new player's data folder: default settings, an empty table
+#   e2e_start_display    the display up, for a test that starts the game itself
 #   e2e_start [BIN]      display (once) and game (by default the build's) up, the title
 #                        screen shown
 #   e2e_refit            read the window's size again after it changed

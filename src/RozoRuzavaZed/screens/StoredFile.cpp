@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/SavedFiles.h"
@@ -19,11 +20,30 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == kEndOfText; }
 
+// Where the file is, in full and through any links, for the player to find it.
+std::string PlaceOf(const std::string& file) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  if (error) return file;
+  const std::filesystem::path found = std::filesystem::weakly_canonical(absolute, error);
+  return (error ? absolute : found).string();
+}
+
+// The words of a stop over a file: what failed, where the file is and what the player can do,
+// in lines short enough for a message box.
+std::string WordsFor(const Dovorud::FileError& error) {
+  const bool inTheWay = std::strcmp(error.failed, "open") == 0 || std::strcmp(error.failed, "read") == 0 ||
+                        error.reason == Dovorud::kNotARegularFile;
+  return std::string("cannot ") + error.failed + " the file \"" + error.file + "\": " + error.reason +
+         "\nThe file is " + PlaceOf(error.file) + ".\n" +
+         (inTheWay ? "Make it a file you can read and write, or move it away\n"
+                     "for the game to start a new one, then start the game again."
+                   : "Free some space on its disk, or make its folder writable for you,\n"
+                     "then start the game again.");
+}
+
 void StopIfFailed(const Dovorud::FileError& error) {
-  if (!error) return;
-  std::fprintf(stderr, "ZANDoPLEX: cannot %s the file \"%s\": %s\n", error.failed, error.file.c_str(),
-               error.reason.c_str());
-  Dovorud::EndProgram(EXIT_FAILURE);
+  if (error) Dovorud::StopForPlayer(WordsFor(error));
 }
 
 std::string DamagedCopyOf(const char* file) { return std::string(file) + ".damaged"; }

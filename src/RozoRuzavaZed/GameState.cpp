@@ -19,6 +19,7 @@ int32_t gMouseY = 0;
 int32_t gMouseX = 0;
 int32_t gSoundCheck = 0;
 int32_t gMusicCheck = 0;
+bool gSymbols = false;
 Arr<HighScoreTable, 1, 3> gHighScores;
 
 Arr<Arr<uint32_t, 0, 9>, 0, 1> gBMP_nr;

@@ -131,6 +131,7 @@ extern int32_t gMouseY;
 extern int32_t gMouseX;
 extern int32_t gSoundCheck;
 extern int32_t gMusicCheck;
+extern bool gSymbols;  // colour symbols: every colour also shows its block's shape
 extern Arr<HighScoreTable, 1, 3> gHighScores;
 
 // Asset handles, filled once at start-up.

@@ -47,8 +47,16 @@ e2e_press Escape "the title screen" e2e_shows_not 350 290 "$E2E_EMPTY"
 
 title=$(e2e_sum $CAPTION)
 e2e_click 350 450 "the options screen" e2e_changed $CAPTION "$title"
+# By the keys, which the menus take once each press: a held mouse button would step a switch of
+# two values on and off again. Down to the fourth row, whose left arrow then shows the focus.
+e2e_move 20 740
+for row in 2 3 4; do
+  arrow="26 32 310 $((330 + 80 * (row - 1)))"
+  before=$(e2e_sum $arrow)
+  e2e_tap Down "the focus on row $row" e2e_changed $arrow "$before"
+done
 off=$(e2e_sum $SWITCH)
-e2e_click 623 591 "the symbols switched on" e2e_changed $SWITCH "$off"
+e2e_tap Right "the symbols switched on" e2e_changed $SWITCH "$off"
 e2e_shot "$E2E_SHOTS/options-on.png"
 options=$(e2e_sum $CAPTION)
 e2e_click 350 710 "the title screen" e2e_changed $CAPTION "$options"

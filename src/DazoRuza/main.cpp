@@ -9,9 +9,7 @@
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Places.h"
 #include "Dovorud/Platform.h"
-#include "Dovorud/SdlPlatform.h"
 #include "Music/AudioBackend.h"
-#include "Music/MixerBackend.h"
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 
@@ -56,10 +54,10 @@ int main(int argc, char** argv) {
   EnterDataFolder(dataFolder);
   RozoRuzavaZed::CreateMissingPlayerFiles();
 
-  Dovorud::SdlPlatform platform(dataFolder / "display");
-  Dovorud::InstallPlatform(platform);
-  Music::MixerBackend audio;
-  Music::InstallAudioBackend(audio);
+  const auto platform = Dovorud::MakeEdgePlatform(dataFolder / "display");
+  Dovorud::InstallPlatform(*platform);
+  const auto audio = Music::MakeEdgeAudioBackend();
+  Music::InstallAudioBackend(*audio);
 
   RozoRuzavaZed::InitRozoRuzavaZed();
   Dovorud::Window("ZANDoPLEX", 700, 750);

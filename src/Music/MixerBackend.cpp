@@ -261,4 +261,6 @@ void MixerBackend::SetChannelVolume(ChannelId handle, uint32_t volume) {
   if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
+std::unique_ptr<AudioBackend> MakeEdgeAudioBackend() { return std::make_unique<MixerBackend>(); }
+
 }  // namespace Music

@@ -51,11 +51,12 @@ int main(int argc, char** argv) {
   const std::filesystem::path assetFolder = std::filesystem::absolute(Dovorud::AssetFolder(), error);
   CheckAssetFolder(assetFolder);
   RozoRuzavaZed::SetAssetFolder(assetFolder);
+  // Before the first file is saved: a platform may keep the files elsewhere too.
+  const auto platform = Dovorud::MakeEdgePlatform(dataFolder / "display");
+  Dovorud::InstallPlatform(*platform);
   EnterDataFolder(dataFolder);
   RozoRuzavaZed::CreateMissingPlayerFiles();
 
-  const auto platform = Dovorud::MakeEdgePlatform(dataFolder / "display");
-  Dovorud::InstallPlatform(*platform);
   const auto audio = Music::MakeEdgeAudioBackend();
   Music::InstallAudioBackend(*audio);
 

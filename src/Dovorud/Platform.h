@@ -30,6 +30,9 @@ class Platform {
   virtual void CloseWindow() = 0;
   // A new frame is waiting in the front buffer (TakeFrame). Must not block.
   virtual void Present() = 0;
+  // The game has saved one of the player's files whole. A platform that keeps them somewhere
+  // of its own (a browser's storage) takes it there. Must not block.
+  virtual void FileSaved(const char* /*file*/) {}
 };
 
 // The real platform of this build: the SDL window on the desktop, the page in a browser. Where

@@ -167,6 +167,17 @@ export class Player {
     await this.pressesTaken();
   }
 
+  // Minimises the browser's window, or brings it back, and waits until the page is out of sight
+  // or in sight again.
+  async minimise(minimised) {
+    const session = await this.page.createCDPSession();
+    const {windowId} = await session.send('Browser.getWindowForTarget');
+    await session.send('Browser.setWindowBounds', {windowId, bounds: {windowState: minimised ? 'minimized' : 'normal'}});
+    await session.detach();
+    await until(minimised ? 'the page out of sight' : 'the page in sight',
+                () => this.evaluate((hidden) => document.hidden === hidden, minimised));
+  }
+
   // Every press let go has been seen by the game.
   async pressesTaken() {
     await until('the game to take the presses', () => this.evaluate(() => Module._zandoplex_presses_waiting() === 0));

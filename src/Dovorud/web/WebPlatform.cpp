@@ -34,6 +34,10 @@ EM_JS(void, page_stage_origin, (double* left, double* top), {
   HEAPF64[top >> 3] = box.top;
 });
 
+EM_JS(void, page_saved, (), {
+  Module.zandoplexPage.saved();
+});
+
 EM_JS(void, page_close, (), {
   Module.zandoplexPage.close();
 });
@@ -81,6 +85,9 @@ class WebPlatform final : public Platform {
     Web::ForgetPads();
     page_close();
   }
+
+  // The player's home folder is kept in the page's IndexedDB.
+  void FileSaved(const char*) override { page_saved(); }
 
   void Present() override {
     if (!open || framePending) return;

@@ -70,8 +70,6 @@ export async function launch(userDataDir = profile()) {
     executablePath: CHROMIUM,
     headless: true,
     userDataDir,
-    // A sound starts only after a gesture, as for a player.
-    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
     args: [
       '--no-sandbox', '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run', '--disable-quic',

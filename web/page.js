@@ -161,6 +161,7 @@ function setUpPage() {
   }
   const button = byId('fullscreen-button');
   button.hidden = !fullscreen.supported();
+  if (touch) button.textContent = 'Fullscreen';
   button.addEventListener('click', () => {
     fullscreen.toggle();
     byId('canvas').focus();

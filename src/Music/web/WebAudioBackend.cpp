@@ -71,6 +71,11 @@ EM_JS(int, audio_open, (), {
   return 1;
 });
 
+// The game is over: its sound with it.
+EM_JS(void, audio_close, (), {
+  Module.zandoplexAudio.context.close();
+});
+
 EM_JS(void, audio_load_song, (int id, const char* url, double start, double length, double gain), {
   const audio = Module.zandoplexAudio;
   const song = audio.songs[id] = {buffer: null, start, length, gain, volume: 1, loop: false, offset: 0,
@@ -181,6 +186,13 @@ constexpr double kFullVolume = 255.0;
 
 class WebAudioBackend final : public AudioBackend {
  public:
+  ~WebAudioBackend() override {
+    if (open) audio_close();
+  }
+  WebAudioBackend() = default;
+  WebAudioBackend(const WebAudioBackend&) = delete;
+  WebAudioBackend& operator=(const WebAudioBackend&) = delete;
+
   bool Open() override {
     if (!open) open = audio_open() != 0;
     return open;

@@ -84,6 +84,13 @@ const fullscreen = {
   },
 };
 
+// The game has ended, or stopped with this status: what it said on the way is shown in words.
+function ended(status) {
+  const said = errors.length ? '<p class="error">' + errors.map(escapeHtml).join('<br>') + '</p>' : '';
+  const what = status === 0 ? 'ZANDoPLEX has ended.' : `ZANDoPLEX stopped (status ${status}).`;
+  showMessage(`<p>${what}</p>${said}<p><a href="">Play again</a></p>`);
+}
+
 var Module = {
   preRun: [() => storage.mount()],
   print: (text) => console.log(text),
@@ -95,6 +102,11 @@ var Module = {
   setStatus: (text) => {
     const got = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
     if (got) byId('loading-bar').value = Number(got[1]) / Number(got[2]);
+  },
+  // Every end of the program comes here, also a stop before the game's window opened.
+  quit: (status, toThrow) => {
+    ended(status);
+    throw toThrow;
   },
   onAbort: (what) => {
     showMessage('<p class="error">ZANDoPLEX stopped: ' + escapeHtml(String(what)) + '</p>' +
@@ -121,6 +133,7 @@ var Module = {
         this.context.putImageData(this.image, 0, 0, boxes[n], boxes[n + 1], boxes[n + 2] - boxes[n] + 1,
                                   boxes[n + 3] - boxes[n + 1] + 1);
       }
+      if (!Module.framesPut) Module.firstFrameAt = performance.now();
       ++Module.framesPut;
     },
     place(left, top, width, height, sharp) {
@@ -131,15 +144,13 @@ var Module = {
       style.height = height + 'px';
       style.imageRendering = sharp ? 'pixelated' : 'auto';
     },
-    close() {
-      const said = errors.length ? '<p class="error">' + errors.map(escapeHtml).join('<br>') + '</p>' : '';
-      showMessage('<p>ZANDoPLEX has ended.</p>' + said + '<p><a href="">Play again</a></p>');
-    },
+    close() { ended(0); },
     toggleFullscreen() { fullscreen.toggle(); },
     saved() { storage.saved(); },
   },
-  // Frames put on the canvas so far.
+  // Frames put on the canvas so far, and when the first was, in ms since navigation began.
   framesPut: 0,
+  firstFrameAt: 0,
   storage,
 };
 

@@ -9,9 +9,7 @@
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Places.h"
 #include "Dovorud/Platform.h"
-#include "Dovorud/SdlPlatform.h"
 #include "Music/AudioBackend.h"
-#include "Music/MixerBackend.h"
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 
@@ -48,9 +46,10 @@ void CheckAssetFolder(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
   const std::filesystem::path dataFolder = Dovorud::DataFolder();
   if (const auto status = DazoRuza::AnswerCommandLine(argc, argv, dataFolder)) return *status;
-  // Up before anything can fail, so that the player sees why in a box.
-  Dovorud::SdlPlatform platform(dataFolder / "display");
-  Dovorud::InstallPlatform(platform);
+  // Up before anything can fail or be saved: the player sees why the game stops in a box, and
+  // a platform may keep the files elsewhere too.
+  const auto platform = Dovorud::MakeEdgePlatform(dataFolder / "display");
+  Dovorud::InstallPlatform(*platform);
 
   // Made absolute before the working folder changes.
   std::error_code error;
@@ -60,8 +59,8 @@ int main(int argc, char** argv) {
   EnterDataFolder(dataFolder);
   RozoRuzavaZed::CreateMissingPlayerFiles();
 
-  Music::MixerBackend audio;
-  Music::InstallAudioBackend(audio);
+  const auto audio = Music::MakeEdgeAudioBackend();
+  Music::InstallAudioBackend(*audio);
 
   RozoRuzavaZed::InitRozoRuzavaZed();
   Dovorud::Window("ZANDoPLEX", 700, 750);

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <optional>
 
+#include "Dovorud/Dovorud.h"
+
 namespace Dovorud {
 namespace {
 
@@ -24,7 +26,6 @@ constexpr std::string_view kFreshMark = ".new";
 // Names taken by other saves at once are passed over; this many in a row means something else.
 constexpr int kFreshNameTries = 100;
 
-std::atomic<FileSavedListener> savedListener{nullptr};
 std::atomic<uint32_t> savesStarted{0};
 
 FileError Failed(const char* failed, const char* file, int error) { return {failed, file, std::strerror(error)}; }
@@ -134,7 +135,7 @@ FileError PutInPlace(const SaveLock& lock, const char* file, const std::string& 
     return Failed("write", file, error);
   }
   if (!SyncFolderOf(target)) return Failed("write", file, errno);
-  if (const FileSavedListener listener = savedListener.load()) listener(file);
+  FileSaved(file);
   return {};
 }
 
@@ -217,7 +218,5 @@ FileError ReadFile(const char* file, std::size_t limit, std::string& text, bool&
   text.resize(std::min(length, limit));
   return {};
 }
-
-void ListenToSavedFiles(FileSavedListener listener) { savedListener.store(listener); }
 
 }  // namespace Dovorud

@@ -2,8 +2,9 @@
 // the old one, under a name no other save uses, brings it onto the disk and renames it over
 // the old one, and then syncs the folder: a crash or a power cut leaves the old contents or the
 // new, never a mix. Links are followed: the file they lead to is replaced and the links stay.
-// Copies of the game that share a data folder take turns through its lock file. Plain POSIX
-// calls and nothing of any window system, so every platform builds it.
+// Copies of the game that share a data folder take turns through its lock file. Each file
+// saved is told to the platform (FileSaved). Plain POSIX calls and nothing of any window
+// system, so every platform builds it.
 #pragma once
 
 #include <cstddef>
@@ -59,10 +60,5 @@ FileError SaveCopy(const SaveLock& lock, const char* from, const char* copy);
 
 // The file's text up to `limit` bytes; `whole` tells whether that was all of it.
 FileError ReadFile(const char* file, std::size_t limit, std::string& text, bool& whole);
-
-// Told of each file once it is saved, on the thread that saved it. A platform whose storage
-// must be synced after a save (a browser's) listens here; the desktop needs none.
-using FileSavedListener = void (*)(const char* file);
-void ListenToSavedFiles(FileSavedListener listener);
 
 }  // namespace Dovorud

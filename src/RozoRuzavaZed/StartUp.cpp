@@ -7,6 +7,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "RozoRuzavaZed/screens/Preferences.h"
 #include "RozoRuzavaZed/screens/Settings.h"
 #include "RozoRuzavaZed/view/Geometry.h"
 
@@ -49,14 +50,16 @@ void InitRozoRuzavaZed() {
   }
   gStart = Point3D{680.0f, 280.0f, 0.0f};
 
-  // Both files in the game's own layout from now on.
+  // The files in the game's own layout from now on.
   LoadSettings();
+  LoadPreferences();
   LoadHighscores();
 }
 
 void CreateMissingPlayerFiles() {
   if (CreateDefaultSettings()) SayCreated("settings", "the default settings");
   if (CreateEmptyHighscores()) SayCreated("highscores", "empty tables");
+  if (CreateDefaultPreferences()) SayCreated("preferences", "the default preferences");
   std::fflush(stdout);
 }
 

@@ -4,9 +4,11 @@
 # the folder changes.
 source "$(dirname "$0")/lib.sh"
 
+# A player's every file, so the first write is the rewrite of "settings" at the start.
 e2e_prepare_data
+printf 'symbols = off\n' >"$E2E_DATA/preferences"
 chmod 0500 "$E2E_DATA"
-before=$(cd "$E2E_DATA" && ls -A && cat settings highscores)
+before=$(cd "$E2E_DATA" && ls -A && cat settings preferences highscores)
 # Root may write anywhere; the game runs here without that right, as a player does.
 as_player=()
 [ "$(id -u)" = 0 ] && as_player=(setpriv --bounding-set=-dac_override,-dac_read_search,-fowner --)
@@ -31,7 +33,7 @@ Free some space on its disk, or make its folder writable for you,
 then start the game again."
 [[ "$console" == *"$expected"* ]] || e2e_fail "the console says: $console"
 chmod 0700 "$E2E_DATA"
-[ "$(cd "$E2E_DATA" && ls -A && cat settings highscores)" = "$before" ] || e2e_fail "the data folder changed"
+[ "$(cd "$E2E_DATA" && ls -A && cat settings preferences highscores)" = "$before" ] || e2e_fail "the data folder changed"
 
 # A data folder that cannot even be made stops the game the same way (here without a display,
 # so the words are on the console only).

@@ -7,9 +7,6 @@
 
 namespace Dovorud::Pads {
 
-// The left stick counts as a direction past half its travel.
-constexpr int32_t STICK_DEAD_ZONE = 16384;
-
 // A pad came, by its device index; one already open is not opened twice.
 void Attach(int32_t deviceIndex);
 // A pad went, by its instance id: it lets go of every key it held.

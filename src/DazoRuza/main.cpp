@@ -19,15 +19,16 @@ namespace {
 // keeps its files there by their plain names.
 void EnterDataFolder(const std::filesystem::path& folder) {
   if (folder.empty()) {
-    std::fputs("ZANDoPLEX: cannot tell where your data folder is: neither XDG_DATA_HOME nor HOME is set\n", stderr);
-    Dovorud::EndProgram(EXIT_FAILURE);
+    Dovorud::StopForPlayer(
+        "cannot tell where your data folder is: neither XDG_DATA_HOME nor HOME is set\n"
+        "Set HOME to your home folder, then start the game again.");
   }
   std::error_code error;
   const bool made = Dovorud::MakeDataFolder(folder, error);
   if (!error) std::filesystem::current_path(folder, error);
   if (error) {
-    std::fprintf(stderr, "ZANDoPLEX: cannot use the data folder \"%s\": %s\n", folder.c_str(), error.message().c_str());
-    Dovorud::EndProgram(EXIT_FAILURE);
+    Dovorud::StopForPlayer("cannot use the data folder \"" + folder.string() + "\": " + error.message() +
+                           "\nMake sure that it can be made and written to,\nthen start the game again.");
   }
   if (made) std::printf("Created the data folder %s.\n", folder.c_str());
 }
@@ -45,15 +46,16 @@ void CheckAssetFolder(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
   const std::filesystem::path dataFolder = Dovorud::DataFolder();
   if (const auto status = DazoRuza::AnswerCommandLine(argc, argv, dataFolder)) return *status;
+  // Up before anything can fail or be saved: the player sees why the game stops in a box, and
+  // a platform may keep the files elsewhere too.
+  const auto platform = Dovorud::MakeEdgePlatform(dataFolder / "display");
+  Dovorud::InstallPlatform(*platform);
 
   // Made absolute before the working folder changes.
   std::error_code error;
   const std::filesystem::path assetFolder = std::filesystem::absolute(Dovorud::AssetFolder(), error);
   CheckAssetFolder(assetFolder);
   RozoRuzavaZed::SetAssetFolder(assetFolder);
-  // Before the first file is saved: a platform may keep the files elsewhere too.
-  const auto platform = Dovorud::MakeEdgePlatform(dataFolder / "display");
-  Dovorud::InstallPlatform(*platform);
   EnterDataFolder(dataFolder);
   RozoRuzavaZed::CreateMissingPlayerFiles();
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "Dovorud/DateTime.h"
 
@@ -47,6 +49,25 @@ bool MouseLeft();
 // Every stop of the program but the quit button's goes through here: takes the window down
 // first, so that no window thread outlives the game, then ends the process with this status.
 [[noreturn]] void EndProgram(int status);
+// Stops the game over what only the player can mend, such as a file it cannot write: says so on
+// the console, takes the window down, shows the same words in a message box (which needs no
+// window of the game's) and, once the player has read them, ends the process with status 1.
+[[noreturn]] void StopForPlayer(const std::string& words);
+
+// Work that closing the window must not throw away. While one of these lives, the player's
+// closing of the window runs its save before the game ends, at the game thread's next wait,
+// the newest save first. Game thread only; a save must not wait.
+class SaveOnClose {
+ public:
+  explicit SaveOnClose(std::function<void()> save);
+  ~SaveOnClose();
+  SaveOnClose(const SaveOnClose&) = delete;
+  SaveOnClose& operator=(const SaveOnClose&) = delete;
+
+ private:
+  std::function<void()> save;
+};
+
 // Key presses wait in a small queue, oldest first; when it is full the oldest press gives way.
 // A key's auto-repeats leave the queue when the key is let go, and a key held through
 // FlushKeys queues no repeats until it is let go.

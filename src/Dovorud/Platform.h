@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "Dovorud/Dovorud.h"
 
@@ -33,6 +34,10 @@ class Platform {
   // The game has saved one of the player's files whole. A platform that keeps them somewhere
   // of its own (a browser's storage) takes it there. Must not block.
   virtual void FileSaved(const char* /*file*/) {}
+  // Shows the player words they must read, in a box of its own that needs no window of the
+  // game's, and returns once they have closed it. A platform with no way to show one shows
+  // nothing; the words are on the console as well.
+  virtual void ShowMessage(const std::string& /*words*/) {}
 };
 
 // The real platform of this build: the SDL window on the desktop, the page in a browser. Where

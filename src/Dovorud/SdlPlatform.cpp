@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -235,6 +236,12 @@ void SdlPlatform::Present() {
   if (!window->asleep) return;
   window->asleep = false;
   window->Wake(WAKE_FRAME);
+}
+
+void SdlPlatform::ShowMessage(const std::string& words) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ZANDoPLEX", words.c_str(), nullptr) != 0) {
+    std::fprintf(stderr, "ZANDoPLEX: no message box could be shown: %s\n", SDL_GetError());
+  }
 }
 
 std::unique_ptr<Platform> MakeEdgePlatform(std::filesystem::path displayFile) {

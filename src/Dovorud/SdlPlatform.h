@@ -23,6 +23,8 @@ class SdlPlatform : public Platform {
   bool OpenWindow(const char* title, uint32_t& width, uint32_t& height) override;
   void CloseWindow() override;
   void Present() override;
+  // SDL's own box, which needs neither a window nor SDL started.
+  void ShowMessage(const std::string& words) override;
 
   // Since the platform was made: frames the window thread took from the game, and those of them
   // that differed from the frame before and went to the display.

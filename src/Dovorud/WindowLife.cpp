@@ -66,7 +66,9 @@ void InputWindowClosed() {
 }
 
 void Layer::EndIfPlayerClosed() {
-  if (playerClosed.load()) EndProgram(EXIT_SUCCESS);
+  if (!playerClosed.load()) return;
+  Layer::RunSavesOnClose();
+  EndProgram(EXIT_SUCCESS);
 }
 
 void EndProgram(int status) {

@@ -9,7 +9,6 @@
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/screens/Preferences.h"
 #include "RozoRuzavaZed/screens/Settings.h"
-#include "RozoRuzavaZed/screens/StoredFile.h"
 #include "RozoRuzavaZed/view/Geometry.h"
 
 namespace RozoRuzavaZed {
@@ -51,20 +50,10 @@ void InitRozoRuzavaZed() {
   }
   gStart = Point3D{680.0f, 280.0f, 0.0f};
 
-  // Read and write straight back, so the files are in the game's own layout from now on; what
-  // could not be read whole is kept as it was before it is overwritten.
-  if (!RdSettings()) {
-    KeepDamagedCopy(kSettingsFile);
-  }
-  WrSettings();
-  if (!RdPreferences()) {
-    KeepDamagedCopy(kPreferencesFile);
-  }
-  WrPreferences();
-  if (!RdScore()) {
-    KeepDamagedCopy(kHighscoresFile);
-  }
-  WrScore();
+  // The files in the game's own layout from now on.
+  LoadSettings();
+  LoadPreferences();
+  LoadHighscores();
 }
 
 void CreateMissingPlayerFiles() {

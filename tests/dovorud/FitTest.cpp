@@ -2,7 +2,9 @@
 // a first start and the display file that keeps the window's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -230,11 +232,34 @@ TEST(DisplayFile, IsReplacedWholeAndMissingReadsAsFirstStart) {
   ASSERT_TRUE(Dovorud::WriteDisplayFile(file, {{800, 900}, true}));
   EXPECT_EQ(Dovorud::ReadDisplayFile(file, minimum), (Dovorud::DisplayState{{800, 900}, true}));
   EXPECT_EQ(folder.Read("display"), "800\n900\n1\n");
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "display.new"));
+  // Nothing is left beside it but the lock that saves take turns through.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"display", "lock"}));
 
   folder.Write("display", std::string(300, '7'));
   EXPECT_FALSE(Dovorud::ReadDisplayFile(file, minimum)) << "an over-long file is damaged";
   EXPECT_FALSE(Dovorud::WriteDisplayFile(folder.Path() / "missing" / "display", {{800, 900}, false}));
+}
+
+// The player keeps the file elsewhere: the file the link leads to takes the new size and keeps
+// its permissions, and the link stays.
+TEST(DisplayFile, IsWrittenThroughALink) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  fs::create_directory(folder.Path() / "kept");
+  folder.Write("kept/display", "1000\n1100\n0\n");
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(folder.Path() / "kept" / "display", mode);
+  fs::create_symlink("kept/display", folder.Path() / "display");
+
+  ASSERT_TRUE(Dovorud::WriteDisplayFile(folder.Path() / "display", {{800, 900}, true}));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "display"));
+  EXPECT_EQ(folder.Read("kept/display"), "800\n900\n1\n");
+  EXPECT_EQ(fs::status(folder.Path() / "kept" / "display").permissions(), mode);
 }
 
 }  // namespace

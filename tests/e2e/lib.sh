@@ -2,13 +2,15 @@
 # display, driven with xdotool the way a player drives it. Source this file; the test script is
 # called as `bash test_x.sh <path-to-zandoplex> <build-dir>`.
 #
-# Nothing here sleeps for a fixed time. The game polls held keys and the held mouse button, so
-# a key or the button stays held until the window shows that the game has taken it (the menus
-# queue key presses, so a tap is enough there); every other wait polls the window, the game or
-# a file until what it needs is there, and fails the test after $E2E_TIMEOUT seconds.
+# Nothing here sleeps for a fixed time. The play loop polls held keys and the held mouse
+# button, so there a key or the button stays held until the window shows that the game has
+# taken it; the menus and the name entry queue key presses, so a tap is enough there. Every
+# other wait polls the window, the game or a file until what it needs is there, and fails the
+# test after $E2E_TIMEOUT seconds.
 #
 #   e2e_settings [MODE [SOUND [MUSIC]]]  write "settings" (by default the game's defaults)
 #   e2e_prepare_data     a new player's data folder: default settings, an empty table
+#   e2e_start_display    the display up, for a test that starts the game itself
 #   e2e_start [BIN]      display (once) and game (by default the build's) up, the title
 #                        screen shown
 #   e2e_refit            read the window's size again after it changed
@@ -20,10 +22,11 @@
 #   e2e_press KEY WHAT TEST...   hold KEY (an xdotool name: Right, Escape, p, Return, a ...)
 #                                until TEST... succeeds
 #   e2e_hold KEY WHAT W H X Y    hold KEY until the W x H block at (X, Y) changes, and let it
-#                                go within milliseconds: for a key that the game takes again
-#                                when it is held a moment longer (a letter of the name, P)
-#   e2e_tap KEY WHAT TEST...     press and release KEY at once, for the menus, which take key
-#                                presses; then wait until TEST... succeeds
+#                                go within milliseconds: for a key that the play loop takes
+#                                again when it is held a moment longer (P)
+#   e2e_tap KEY WHAT TEST...     press and release KEY at once, for the menus and the name
+#                                entry, which take key presses; then wait until TEST...
+#                                succeeds
 #   e2e_click X Y WHAT TEST...   move the pointer to picture point (X, Y) and hold the left
 #                                button until TEST... succeeds
 #   e2e_drag X0 Y0 X Y WHAT TEST...  press the left button at (X0, Y0), bring the pointer to

@@ -46,7 +46,7 @@ TEST(CreateMissingPlayerFiles, GivesANewPlayerTheDefaultsAndEmptyTablesAndSaysSo
                          SaysCreated(folder.Path() / "highscores", "empty tables") +
                          SaysCreated(folder.Path() / "preferences", "the default preferences"));
 
-  RdSettings();
+  LoadSettings();
   EXPECT_EQ(gGameMode, kDefaultGameMode);
   EXPECT_EQ(gSoundCheck, kDefaultLevel);
   EXPECT_EQ(gMusicCheck, kDefaultLevel);
@@ -99,10 +99,10 @@ TEST(CreateMissingPlayerFilesDeath, LeavesWhatStandsInAFilesPlaceAndTheReadingSt
   EXPECT_FALSE(fs::exists(folder.Path() / "elsewhere"));
   EXPECT_TRUE(fs::is_directory("highscores"));
   EXPECT_TRUE(fs::is_empty("highscores"));
-  EXPECT_EXIT(RdSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
-  EXPECT_EXIT(RdScore(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
+  EXPECT_EXIT(LoadSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
+  EXPECT_EXIT(LoadHighscores(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
   EXPECT_TRUE(fs::is_symlink("preferences"));
-  EXPECT_EXIT(RdPreferences(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"preferences\"");
+  EXPECT_EXIT(LoadPreferences(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"preferences\"");
 }
 
 }  // namespace

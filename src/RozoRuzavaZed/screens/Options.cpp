@@ -78,9 +78,17 @@ BackRequest ReadOptionsKeys(MenuFocus& focus, std::span<bool> change_option) {
   return BACK_NONE;
 }
 
+// What BACK keeps, and so does closing the window on this screen.
+void SaveOptions() {
+  WrSettings();
+  WrPreferences();
+}
+
 }  // namespace
 
 void LoopOptions() {
+  // Closing the window on this screen keeps what it shows, as BACK does.
+  const Dovorud::SaveOnClose saveOnClose(SaveOptions);
   MenuFocus focus{.count = kBackItem};
   StartMenu(focus);
   DrawOptionsScreen();
@@ -114,8 +122,7 @@ void LoopOptions() {
     Dovorud::Wait(kPassMs);
   }
   Dovorud::Wait(kLeaveMs);
-  WrSettings();
-  WrPreferences();
+  SaveOptions();
   Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
 }
 

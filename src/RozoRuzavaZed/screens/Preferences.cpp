@@ -113,6 +113,13 @@ bool RdPreferences() {
 
 void WrPreferences() { RewriteStoredFile(kPreferencesFile, PreferencesText()); }
 
+void LoadPreferences() {
+  UpdateStoredFile(kPreferencesFile, [](std::string_view text) {
+    const bool whole = ReadPreferencesText(text);
+    return StoredUpdate{PreferencesText(), whole};
+  });
+}
+
 bool CreateDefaultPreferences() {
   std::string text;
   for (const Preference& preference : kPreferences) AppendLine(text, preference.name, preference.fallback);

@@ -17,6 +17,9 @@ bool RdPreferences();
 void WrPreferences();
 // A new player's "preferences", every one at its default; false when the file is there already.
 bool CreateDefaultPreferences();
+// Reads the preferences from the file and writes them straight back in the game's own layout,
+// the file kept aside first when it could not be read whole.
+void LoadPreferences();
 
 // The file's text for the game's preferences and the lines kept from the last reading, as
 // WrPreferences writes it.

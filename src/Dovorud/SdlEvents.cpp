@@ -86,7 +86,7 @@ bool TranslateEvent(const SDL_Event& event) {
       Pads::Button(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
     case SDL_CONTROLLERAXISMOTION:
-      Pads::Axis(event.caxis.which, event.caxis.axis, event.caxis.value);
+      Pads::Axis(event.caxis.which, event.caxis.axis);
       return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {

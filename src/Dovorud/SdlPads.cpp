@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -34,26 +36,37 @@ constexpr std::array<std::pair<SDL_GameControllerButton, uint32_t>, 8> BUTTON_KE
 
 struct Pad {
   SDL_GameController* controller = nullptr;
-  uint32_t buttons = 0;  // bit b: SDL button b is down
-  int32_t stickX = 0;
-  int32_t stickY = 0;
-  uint32_t keys = 0;  // the keys it holds, as PAD_KEYS bits
+  uint32_t buttons = 0;   // bit b: SDL button b is down
+  uint32_t stickKey = 0;  // the arrow the left stick holds, as a PAD_KEYS bit
+  uint32_t keys = 0;      // the keys it holds, as PAD_KEYS bits
 };
 
 // Window thread only.
 std::map<int32_t, Pad> pads;
 
-uint32_t StickKeys(const Pad& pad) {
-  uint32_t keys = 0;
-  if (pad.stickX < -STICK_DEAD_ZONE) keys |= Bit(VK_LEFT);
-  if (pad.stickX > STICK_DEAD_ZONE) keys |= Bit(VK_RIGHT);
-  if (pad.stickY < -STICK_DEAD_ZONE) keys |= Bit(VK_UP);
-  if (pad.stickY > STICK_DEAD_ZONE) keys |= Bit(VK_DOWN);
-  return keys;
+struct Direction {
+  uint32_t key;
+  bool horizontal;
+  int32_t sign;  // of the axis's values that point this way
+};
+
+constexpr std::array<Direction, 4> STICK_DIRECTIONS{
+    {{VK_LEFT, true, -1}, {VK_RIGHT, true, 1}, {VK_UP, false, -1}, {VK_DOWN, false, 1}}};
+
+// The arrow, as a PAD_KEYS bit, that a left stick at (x, y) holds when it held `held` before:
+// one at a time, that of the axis further out.
+uint32_t StickKey(int32_t x, int32_t y, uint32_t held) {
+  for (const Direction& direction : STICK_DIRECTIONS) {
+    const int32_t travel = (direction.horizontal ? x : y) * direction.sign;
+    if (Bit(direction.key) == held && travel > STICK_RELEASE_WITHIN) return held;
+  }
+  if (std::max(std::abs(x), std::abs(y)) <= STICK_PRESS_BEYOND) return 0;
+  if (std::abs(x) >= std::abs(y)) return Bit(x < 0 ? VK_LEFT : VK_RIGHT);
+  return Bit(y < 0 ? VK_UP : VK_DOWN);
 }
 
 uint32_t KeysOf(const Pad& pad) {
-  uint32_t keys = StickKeys(pad);
+  uint32_t keys = pad.stickKey;
   for (const auto& [button, key] : BUTTON_KEYS) {
     if ((pad.buttons & (1U << button)) != 0) keys |= key;
   }
@@ -106,11 +119,15 @@ void Button(int32_t instanceId, uint8_t button, bool down) {
   Hold(pad->second, KeysOf(pad->second));
 }
 
-void Axis(int32_t instanceId, uint8_t axis, int16_t value) {
+void Axis(int32_t instanceId, uint8_t axis) {
   const auto pad = pads.find(instanceId);
-  if (pad == pads.end()) return;
-  if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad->second.stickX = value;
-  if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad->second.stickY = value;
+  if (pad == pads.end() || (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY)) return;
+  // Both axes as they are now: a move on a diagonal comes as one event per axis, and the first
+  // must not decide before the second is seen.
+  SDL_GameController* controller = pad->second.controller;
+  pad->second.stickKey =
+      StickKey(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX),
+               SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY), pad->second.stickKey);
   Hold(pad->second, KeysOf(pad->second));
 }
 

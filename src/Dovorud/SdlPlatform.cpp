@@ -14,8 +14,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -56,6 +58,33 @@ XErrorHandler xlibHandler = nullptr;
 int PassOverLateWakeUps(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
   return xlibHandler(display, error);
+}
+
+// Where there is no display SDL falls back to a driver that draws off-screen: a game nobody
+// sees, its songs playing on. Such a driver is taken only when SDL_VIDEODRIVER names it.
+bool UnseenAndNotAskedFor() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "offscreen" && driver != "dummy") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  std::string_view names = asked != nullptr ? asked : "";
+  while (!names.empty()) {
+    const size_t comma = names.find(',');
+    if (names.substr(0, comma) == driver) return false;
+    names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+  }
+  return true;
+}
+
+// Brings SDL's video up on a display the player can see, or says why not.
+bool VideoUp() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "ZANDoPLEX: no window: %s\n", SDL_GetError());
+    return false;
+  }
+  if (!UnseenAndNotAskedFor()) return true;
+  std::fputs("ZANDoPLEX: no display found: start the game on a desktop, or set DISPLAY or WAYLAND_DISPLAY\n", stderr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return false;
 }
 
 }  // namespace
@@ -103,7 +132,7 @@ struct SdlPlatform::WindowThread {
     // them into a quit event that a sleeping event loop never sees.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::call_once(handlerInstalled, [] { xlibHandler = XSetErrorHandler(PassOverLateWakeUps); });
-    const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool videoUp = VideoUp();
     // Pads already plugged in arrive as events, as do later ones; without pads the game goes on.
     const bool padsUp = videoUp && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     const uint32_t wake = videoUp ? SDL_RegisterEvents(1) : static_cast<uint32_t>(-1);

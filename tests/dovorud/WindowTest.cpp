@@ -110,6 +110,22 @@ TEST(NoDisplayDeathTest, WindowSaysSoAndEndsTheProgramWithFailure) {
       ExitedWithFailure, "Can't create window\\.");
 }
 
+// With no display and no driver asked for, SDL would draw off-screen for nobody to see.
+TEST(NoDisplayDeathTest, NoDriverAskedForAndNoDisplayIsNoWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        static Dovorud::SdlPlatform platform;
+        Dovorud::InstallPlatform(platform);
+        Dovorud::Window("ZANDoPLEX", 700, 750);
+        ScreenLoop(500);
+      },
+      ExitedWithFailure, "no display found(.|\n)*Can't create window\\.");
+}
+
 // The real window thread on SDL's dummy video driver.
 class SdlWindowTest : public ::testing::Test {
  protected:

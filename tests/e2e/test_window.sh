@@ -3,11 +3,19 @@
 source "$(dirname "$0")/lib.sh"
 
 e2e_prepare_data
-status=0
-(cd "$E2E_HOME" && env -u DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$E2E_BIN") \
-  >"$E2E_SHOTS/no-display.txt" 2>&1 || status=$?
-[ "$status" -ne 0 ] || e2e_fail "without a display the game exited with status 0"
-grep -qx "Can't create window." "$E2E_SHOTS/no-display.txt" || e2e_fail "no 'Can't create window.' message"
+# Asked for X without one, and with no display of any kind and no driver asked for (as over ssh
+# or from a service), where SDL would otherwise draw for nobody with the songs playing on.
+no_display() {
+  local status=0
+  (cd "$E2E_HOME" && timeout "$E2E_TIMEOUT" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@" \
+    SDL_AUDIODRIVER=dummy "$E2E_BIN") >"$E2E_SHOTS/no-display.txt" 2>&1 || status=$?
+  [ "$status" -ne 124 ] || e2e_fail "without a display ($*) the game ran on unseen"
+  [ "$status" -ne 0 ] || e2e_fail "without a display ($*) the game exited with status 0"
+  grep -qx "Can't create window." "$E2E_SHOTS/no-display.txt" || e2e_fail "no 'Can't create window.' message ($*)"
+}
+no_display SDL_VIDEODRIVER=x11
+no_display
+grep -q "no display found" "$E2E_SHOTS/no-display.txt" || e2e_fail "the message does not say why"
 
 e2e_start
 geometry=$(xdotool getwindowgeometry "$E2E_WID" | sed -n 's/ *Geometry: //p')

@@ -24,11 +24,11 @@ face=$(e2e_pixel $SQ44)
 xdotool windowmove "$E2E_WID" 0 0 windowsize "$E2E_WID" 1400 1500
 e2e_until "the window at 1400x1500" geometry_is 1400x1500
 e2e_refit
-[ "$(e2e_at $SQ44)" = "576 1004" ] || e2e_fail "square (4, 4) maps to $(e2e_at $SQ44), not 576 1004"
+[ "$(e2e_at $SQ44)" = "577 1005" ] || e2e_fail "square (4, 4) maps to $(e2e_at $SQ44), not 577 1005"
 e2e_until "the cube's face at 2x" e2e_shows $SQ44 "$face"
 e2e_shot "$E2E_SHOTS/2x.png"
-# Sharp: the face's pixel is a 2 x 2 square of one colour.
-for at in "577 1004" "576 1005" "577 1005"; do
+# Sharp: the face's pixel (288, 502) is the 2 x 2 square at (576, 1004) of one colour.
+for at in "576 1004" "577 1004" "576 1005"; do
   # shellcheck disable=SC2086
   [ "$("$E2E_X11_WINDOW" pixel "$E2E_WID" $at)" = "$face" ] || e2e_fail "the 2x pixel at $at is not the face's"
 done

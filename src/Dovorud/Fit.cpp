@@ -78,6 +78,16 @@ Point ToWindow(const Fit& fit, Point picture) {
 
 Size MinimumSize(Size picture) { return {picture.width / 2, picture.height / 2}; }
 
+Size MaximumSize(Size picture, Size largestDisplay) {
+  constexpr int32_t UNKNOWN_DISPLAY_FACTOR = 8;
+  int32_t factor = UNKNOWN_DISPLAY_FACTOR;
+  if (largestDisplay.width > 0 && largestDisplay.height > 0) {
+    factor = std::max<int32_t>({1, Narrow(CeilDiv(largestDisplay.width, picture.width)),
+                                Narrow(CeilDiv(largestDisplay.height, picture.height))});
+  }
+  return {picture.width * factor, picture.height * factor};
+}
+
 Size FirstStartSize(Size picture, Size usable, double pixelsPerPoint) {
   const double ratio = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0;
   const Size room{static_cast<int32_t>(std::floor((usable.width - FRAME_ROOM.width) * ratio)),

@@ -136,6 +136,26 @@ TEST(FirstStartSize, TakesTheLargestWholeFactorThatFitsElseTheLargestThatDoes) {
   }
 }
 
+TEST(MaximumSize, ThePictureAtTheSmallestWholeFactorThatCoversTheLargestDisplay) {
+  struct Case {
+    const char* what;
+    Size display;
+    Size maximum;
+  } cases[] = {
+      {"SDL's dummy screen", {1024, 768}, {1400, 1500}},
+      {"exactly 2x", {1400, 1500}, {1400, 1500}},
+      {"one pixel more", {1401, 1500}, {2100, 2250}},
+      {"full HD", {1920, 1080}, {2100, 2250}},
+      {"4K", {3840, 2160}, {4200, 4500}},
+      {"full HD on its side: the height decides", {1080, 1920}, {2100, 2250}},
+      {"smaller than the picture", {640, 480}, {700, 750}},
+      {"unknown: 8x", {0, 0}, {5600, 6000}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Dovorud::MaximumSize(PICTURE, c.display), c.maximum) << c.what;
+  }
+}
+
 // A picture of distinct colours.
 std::vector<uint32_t> Pattern(Size size) {
   std::vector<uint32_t> pixels(static_cast<size_t>(size.width * size.height));

@@ -45,4 +45,20 @@ e2e_wait_exit
 
 e2e_start
 [ "$(geometry)" = 1400x1500 ] || e2e_fail "the next start is $(geometry), not 1400x1500"
-echo "PASS: resized to 2x the board shows sharp at 2x, a click rolls the cube, the next start keeps the size"
+
+# Far larger than any screen: the window comes back to the picture at 3x, the smallest whole
+# factor that covers this screen, and shows it there.
+# Pixels of the title picture, which every whole factor shows alike, and which show on the
+# screen at 3x too.
+title_pixels() { for at in "350 100" "100 50" "300 400" "460 500"; do e2e_pixel $at; done; }
+title_pixels_are() { [ "$(title_pixels)" = "$1" ]; }
+title=$(title_pixels)
+xdotool windowsize "$E2E_WID" 32767 32767
+e2e_until "the window held to 2100x2250" geometry_is 2100x2250
+e2e_refit
+e2e_until "the title at 3x" title_pixels_are "$title"
+e2e_close_window
+e2e_wait_exit
+[ "$E2E_STATUS" = 0 ] || e2e_fail "closing the window ended the game with status $E2E_STATUS"
+[ "$(cat "$E2E_DATA/display")" = "$(printf '2100\n2250\n0')" ] || e2e_fail "display file: $(cat "$E2E_DATA/display")"
+echo "PASS: resized to 2x the board shows sharp at 2x, a click rolls the cube, the next start keeps the size, no larger than 3x"

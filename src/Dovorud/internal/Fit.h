@@ -62,4 +62,9 @@ Size FirstStartSize(Size picture, Size usable, double pixelsPerPoint);
 // The smallest window the player can make: half the picture.
 Size MinimumSize(Size picture);
 
+// The largest window the player can make: the picture at the smallest whole factor that covers
+// the largest display, so any window a display can hold is allowed and none much larger; 8x when
+// no display's size is known.
+Size MaximumSize(Size picture, Size largestDisplay);
+
 }  // namespace Dovorud

@@ -115,9 +115,6 @@ void InputLeftButton(bool down) { left.store(down); }
 
 void InputRightButton(bool down) { right.store(down); }
 
-// The second press of a double click is no press of the left button: the game sees one click.
-void InputDoubleClick() {}
-
 void InputFocusLost() { focusLost.store(true); }
 
 bool KeyDown(uint32_t k) { return k < KEY_COUNT && held[k].load(); }

@@ -1,5 +1,7 @@
-# The window a player gets: 700 x 750 client pixels captioned "ZANDoPLEX"; closing it ends the
-# game with status 0. Without a display the game says so and fails.
+# The window a player gets, captioned "ZANDoPLEX": on this 1024 x 800 screen a first start shows
+# the picture at its own 700 x 750 (the largest whole factor that fits); closing it ends the game
+# with status 0. Without a display the game says so and fails.
+E2E_SCREEN=1024x800x24
 source "$(dirname "$0")/lib.sh"
 
 e2e_prepare_data
@@ -19,7 +21,7 @@ grep -q "no display found" "$E2E_SHOTS/no-display.txt" || e2e_fail "the message 
 
 e2e_start
 geometry=$(xdotool getwindowgeometry "$E2E_WID" | sed -n 's/ *Geometry: //p')
-[ "$geometry" = 700x750 ] || e2e_fail "window is $geometry, not 700x750"
+[ "$geometry" = 700x750 ] || e2e_fail "on a 1024x800 screen the first window is $geometry, not 700x750"
 [ "$(xdotool getwindowname "$E2E_WID")" = ZANDoPLEX ] || e2e_fail "caption is not ZANDoPLEX"
 e2e_shot "$E2E_SHOTS/title.png"
 
@@ -27,4 +29,4 @@ e2e_close_window
 e2e_wait_exit
 status=$E2E_STATUS
 [ "$status" = 0 ] || e2e_fail "closing the window ended the game with status $status"
-echo "PASS: window 700x750 'ZANDoPLEX', closes with status 0, no display fails cleanly"
+echo "PASS: window 700x750 on 1024x800 'ZANDoPLEX', closes with status 0, no display fails cleanly"

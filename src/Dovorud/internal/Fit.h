@@ -43,9 +43,6 @@ Fit FitPicture(Size picture, Size drawable, Size window);
 // edges: negative left of or above it, past the last column or row right of or below it.
 Point ToPicture(const Fit& fit, Point window);
 
-// The window point that shows the middle of a picture pixel.
-Point ToWindow(const Fit& fit, Point picture);
-
 // The first drawable pixel of a picture column or row, counted from the picture's own edge:
 // `shown` drawable pixels stand for `length` picture pixels, and each drawable pixel shows the
 // picture pixel its middle falls on. FirstShownOf(length, ...) is `shown`.

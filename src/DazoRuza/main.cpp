@@ -12,6 +12,7 @@
 #include "Dovorud/SdlPlatform.h"
 #include "Music/AudioBackend.h"
 #include "Music/MixerBackend.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
   Music::InstallAudioBackend(audio);
 
   RozoRuzavaZed::InitRozoRuzavaZed();
-  Dovorud::Window("ZANDoPLEX", 700, 750);
+  Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);
   Dovorud::SetBuffering(true);
   DazoRuza::RunTitleScreen();
   return 0;

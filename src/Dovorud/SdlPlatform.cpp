@@ -105,6 +105,7 @@ struct SdlPlatform::WindowThread {
   uint32_t width = 0;  // of the picture; the window shows it scaled
   uint32_t height = 0;
   std::filesystem::path displayFile;
+  SteadyClock clock = Microseconds;
   // An SDL thread, so that what SDL keeps per thread is freed when it ends.
   SDL_Thread* worker = nullptr;
   std::atomic<uint64_t> framesTaken{0};
@@ -165,7 +166,7 @@ struct SdlPlatform::WindowThread {
     if (!TakeFrameChanges(screen.Picture(), width, height, changes)) return;
     if (changes.count > 0) {
       screen.Show(changes.boxes.data(), changes.count);
-      pacer.Shown(Microseconds());
+      pacer.Shown(clock());
       ++framesSent;
     }
     ++framesTaken;
@@ -183,7 +184,7 @@ struct SdlPlatform::WindowThread {
         // Until the next refresh after a frame went out, more frames are likely: the thread
         // waits for that refresh rather than for a wake-up, so a steady stream of hand-overs
         // needs none.
-        waitMs = pacer.WaitMs(Microseconds());
+        waitMs = pacer.WaitMs(clock());
         sendNow = framePending && waitMs == 0;
         if (sendNow) framePending = false;
         sleepUntilWoken = asleep = !framePending && waitMs == 0;
@@ -210,8 +211,10 @@ struct SdlPlatform::WindowThread {
   }
 };
 
-SdlPlatform::SdlPlatform(std::filesystem::path displayFile) : window(std::make_unique<WindowThread>()) {
+SdlPlatform::SdlPlatform(std::filesystem::path displayFile, SteadyClock clock)
+    : window(std::make_unique<WindowThread>()) {
   window->displayFile = std::move(displayFile);
+  if (clock != nullptr) window->clock = clock;
 }
 
 SdlPlatform::~SdlPlatform() {

@@ -156,6 +156,7 @@ void Screen::Refit() {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;
   if (!AskedFullscreen()) windowed = points;
+  fittedPoints = points;
   surfaceSize = {surface->w, surface->h};
   const Size shown = ShownPoints();
   const Size pixels{static_cast<int32_t>(int64_t{surface->w} * shown.width / std::max(points.width, 1)),
@@ -200,8 +201,12 @@ void Screen::Convert(const Layer::Box& shown, void* pixels, int pitch, uint32_t 
 }
 
 bool Screen::Paint(const FrameBox& box, Layer::Box& drawn) {
+  // A new size not yet handled: the refit that comes with it paints everything. Its surface is
+  // not asked for before then, as the size may be beyond the largest.
+  Size points;
+  SDL_GetWindowSize(window, &points.width, &points.height);
+  if (points != fittedPoints) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window);
-  // A new size not yet handled: the refit that comes with it paints everything.
   if (surface == nullptr || surface->w != surfaceSize.width || surface->h != surfaceSize.height) return false;
   const Layer::Box shown = scaler.ShownBoxOf(box);
   if (shown.Empty()) return false;

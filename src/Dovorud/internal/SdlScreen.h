@@ -74,7 +74,9 @@ class Screen {
   Scaler scaler;
   Size windowed;  // the size to keep: the last one outside fullscreen
   Size maximum;
-  Size surfaceSize;  // of the window's surface when the picture was last fitted
+  // The window's size as SDL has it, and its surface's, when the picture was last fitted.
+  Size fittedPoints;
+  Size surfaceSize;
   std::vector<uint32_t> strip;
 };
 

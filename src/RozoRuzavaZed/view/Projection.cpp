@@ -22,7 +22,7 @@ constexpr double kShiftX = 300.0;
 constexpr double kBaseY = 60.0;
 constexpr double kPictureHeight = PICTURE_HEIGHT;
 
-// Pointer coordinates come as 16-bit values; large ones are positions left of or above the window.
+// Pointer coordinates come as 16-bit values; large ones are positions left of or above the picture.
 constexpr int32_t kWrapFrom = 5000;
 constexpr int32_t kWrap = 65536;
 

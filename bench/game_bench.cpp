@@ -162,7 +162,8 @@ void BM_IdlePlayScreen(benchmark::State& state) {
   }
 }
 
-// Rolls east to the board's edge, then west to the other, and so on, the key always held.
+// Rolls east to the board's edge, then west to the other, and so on, the key always held; with
+// colour symbols off (0) or on (1).
 void BM_HeldArrowRolling(benchmark::State& state) {
   using namespace RozoRuzavaZed;
   if (!HaveDisplay(state)) {
@@ -170,7 +171,7 @@ void BM_HeldArrowRolling(benchmark::State& state) {
   }
   for (auto _ : state) {
     RealTimePlatform real;
-    GameWorld world({}, &real);
+    GameWorld world({.symbols = state.range(0) != 0}, &real);
     FramesSent frames{real};
     int32_t column = 4;
     uint64_t rolls = 0;
@@ -204,6 +205,12 @@ void BM_HeldArrowRolling(benchmark::State& state) {
 
 BENCHMARK(BM_IdleTitleScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdlePlayScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeldArrowRolling)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeldArrowRolling)
+    ->ArgName("symbols")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,9 +9,7 @@
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Places.h"
 #include "Dovorud/Platform.h"
-#include "Dovorud/SdlPlatform.h"
 #include "Music/AudioBackend.h"
-#include "Music/MixerBackend.h"
 #include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/screens/Assets.h"
@@ -54,13 +52,14 @@ int main(int argc, char** argv) {
   const std::filesystem::path assetFolder = std::filesystem::absolute(Dovorud::AssetFolder(), error);
   CheckAssetFolder(assetFolder);
   RozoRuzavaZed::SetAssetFolder(assetFolder);
+  // Before the first file is saved: a platform may keep the files elsewhere too.
+  const auto platform = Dovorud::MakeEdgePlatform(dataFolder / "display");
+  Dovorud::InstallPlatform(*platform);
   EnterDataFolder(dataFolder);
   RozoRuzavaZed::CreateMissingPlayerFiles();
 
-  Dovorud::SdlPlatform platform(dataFolder / "display");
-  Dovorud::InstallPlatform(platform);
-  Music::MixerBackend audio;
-  Music::InstallAudioBackend(audio);
+  const auto audio = Music::MakeEdgeAudioBackend();
+  Music::InstallAudioBackend(*audio);
 
   RozoRuzavaZed::InitRozoRuzavaZed();
   Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);

@@ -29,6 +29,10 @@ constexpr uint32_t VK_P = 80;
 DateTime Now();
 void Wait(uint32_t ms);
 
+// The game has saved one of the player's files whole: where the platform keeps them elsewhere
+// (a browser's storage), it takes it there.
+void FileSaved(const char* file);
+
 // Window and input.
 void Window(const char* title, uint32_t x, uint32_t y);
 void KillWindow();

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 
 #include "Dovorud/Dovorud.h"
 
@@ -28,7 +30,14 @@ class Platform {
   virtual void CloseWindow() = 0;
   // A new frame is waiting in the front buffer (TakeFrameChanges). Must not block.
   virtual void Present() = 0;
+  // The game has saved one of the player's files whole. A platform that keeps them somewhere
+  // of its own (a browser's storage) takes it there. Must not block.
+  virtual void FileSaved(const char* /*file*/) {}
 };
+
+// The real platform of this build: the SDL window on the desktop, the page in a browser. Where
+// a window has a size of its own, displayFile keeps it from one start to the next.
+std::unique_ptr<Platform> MakeEdgePlatform(std::filesystem::path displayFile);
 
 // Installs the platform for every later call; the caller keeps it alive.
 void InstallPlatform(Platform& platform);
@@ -53,6 +62,14 @@ void InputMouseMove(uint32_t x16, uint32_t y16);
 // The pointer came into the window: the next position says where it is, not that it moved.
 void InputPointerEntered();
 void InputLeftButton(bool down);
+// A key of the keyboard, or the left button, let go before the game may have found it held, as
+// a tap on a touch screen always is: it stays held until the game next looks at it (KeyDown,
+// ReadKey, MouseLeft), which finds it held and lets it go; letting go once the game has seen it
+// held is letting go at once.
+void InputKeyLetGoWhenSeen(uint32_t virtualKey);
+void InputLeftButtonLetGoWhenSeen();
+// How many keys and buttons, let go that way, the game has yet to see.
+uint32_t InputWaitingToBeSeen();
 void InputRightButton(bool down);
 // The window lost the input focus or was minimised.
 void InputFocusLost();

@@ -269,6 +269,10 @@ void SdlPlatform::Present() {
   window->Wake(WAKE_FRAME);
 }
 
+std::unique_ptr<Platform> MakeEdgePlatform(std::filesystem::path displayFile) {
+  return std::make_unique<SdlPlatform>(std::move(displayFile));
+}
+
 uint64_t SdlPlatform::FramesTaken() const { return window->framesTaken.load(); }
 
 uint64_t SdlPlatform::FramesSent() const { return window->framesSent.load(); }

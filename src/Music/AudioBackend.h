@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace Music {
 
@@ -37,6 +38,9 @@ class AudioBackend {
   // volume 0 (silent) .. 255 (full).
   virtual void SetChannelVolume(ChannelId channel, uint32_t volume) = 0;
 };
+
+// The sound device of this build: SDL_mixer on the desktop, Web Audio in a browser.
+std::unique_ptr<AudioBackend> MakeEdgeAudioBackend();
 
 // Installs the back end for every later call. Handles given out before belong to the previous
 // back end, so Music starts over: uninitialised, tables empty.

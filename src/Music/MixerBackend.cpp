@@ -21,9 +21,8 @@ constexpr int kChunkFrames = 1024;
 // Plays counted per channel, so that a handle stays unique across 2^24 plays of one channel.
 constexpr uint32_t kPlayCount = 1u << 24;
 constexpr uint32_t kFullVolume = 255;
-// The synthesiser's gain at the mixer's full volume; its own default is 0.2.
-constexpr float kFullGain = 1.2f;
-constexpr int kVoices = 128;
+constexpr float kFullGain = kSongFullGain;  // at the mixer's full volume
+constexpr int kVoices = kSongVoices;
 
 // 0..255 onto the mixer's 0..128, rounded, so that 255 is full and only 0 is silent.
 int MixerVolume(uint32_t volume) {
@@ -102,8 +101,7 @@ struct MixerBackend::Device {
     Mix_QuerySpec(&rate, nullptr, nullptr);
     settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", rate);
-    // Only the instruments the songs use are read into memory, not the whole soundfont; and
-    // voices enough for the songs (86 at most at once, in the game-over song), not 256.
+    // Only the instruments the songs use are read into memory, not the whole soundfont.
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings, "synth.polyphony", kVoices);
     synth = new_fluid_synth(settings);
@@ -260,5 +258,7 @@ void MixerBackend::SetChannelVolume(ChannelId handle, uint32_t volume) {
   const int channel = device->ChannelOf(handle);
   if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
+
+std::unique_ptr<AudioBackend> MakeEdgeAudioBackend() { return std::make_unique<MixerBackend>(); }
 
 }  // namespace Music

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "Music/AudioBackend.h"
+#include "Music/SongSynth.h"
 
 namespace Music {
 
-// Debian's timgm6mb-soundfont.
-inline constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+inline constexpr const char* kDefaultSoundFont = kSongSoundFont;
 
 // Starts the decoder that the MP3 sounds need beyond WAV; false when it can't be had.
 using Mp3DecoderStart = bool (*)();

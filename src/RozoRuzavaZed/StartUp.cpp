@@ -7,6 +7,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "RozoRuzavaZed/screens/Preferences.h"
 #include "RozoRuzavaZed/screens/Settings.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 #include "RozoRuzavaZed/view/Geometry.h"
@@ -50,12 +51,16 @@ void InitRozoRuzavaZed() {
   }
   gStart = Point3D{680.0f, 280.0f, 0.0f};
 
-  // Read and write straight back, so both files are in the game's own layout from now on;
-  // what could not be read whole is kept as it was before it is overwritten.
+  // Read and write straight back, so the files are in the game's own layout from now on; what
+  // could not be read whole is kept as it was before it is overwritten.
   if (!RdSettings()) {
     KeepDamagedCopy(kSettingsFile);
   }
   WrSettings();
+  if (!RdPreferences()) {
+    KeepDamagedCopy(kPreferencesFile);
+  }
+  WrPreferences();
   if (!RdScore()) {
     KeepDamagedCopy(kHighscoresFile);
   }
@@ -65,6 +70,7 @@ void InitRozoRuzavaZed() {
 void CreateMissingPlayerFiles() {
   if (CreateDefaultSettings()) SayCreated("settings", "the default settings");
   if (CreateEmptyHighscores()) SayCreated("highscores", "empty tables");
+  if (CreateDefaultPreferences()) SayCreated("preferences", "the default preferences");
   std::fflush(stdout);
 }
 

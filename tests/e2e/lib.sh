@@ -116,8 +116,10 @@ e2e_prepare_data() {
 e2e_start_display() {
   local fifo="$E2E_HOME/.displayfd"
   mkfifo "$fifo"
-  # A black root window: a game window shows black until the game first draws into it.
-  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # A black root window: a game window shows black until the game first draws into it. No reset
+  # when the last client goes: a server resetting as a game ends refuses the next start's
+  # connections for a moment.
+  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -br -noreset -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
   local number
   read -r -t 20 number <"$fifo" || e2e_fail "Xvfb did not start"

@@ -10,6 +10,7 @@
 
 GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside) {
   folder.Write("settings", RozoRuzavaZed::SettingsText(settings.mode, settings.sound, settings.music));
+  folder.Write("preferences", settings.symbols ? "symbols = on\n" : "symbols = off\n");
   folder.Write("highscores", "0\r\n");
   RozoRuzavaZed::SetAssetFolder(ZANDOPLEX_BUILD_DIR);
 

@@ -7,11 +7,6 @@
 
 namespace Dovorud::Pads {
 
-// The left stick takes a direction past half its travel and lets go of it only once back within
-// a third, so a stick resting near half travel does not press again at every tremor.
-constexpr int32_t STICK_PRESS_BEYOND = 16384;
-constexpr int32_t STICK_RELEASE_WITHIN = 10923;
-
 // A pad came, by its device index; one already open is not opened twice.
 void Attach(int32_t deviceIndex);
 // A pad went, by its instance id: it lets go of every key it held.

@@ -143,6 +143,11 @@ void LoadBitmapsCube() {
   LoadFour(gBMP_countdown, {"countdown_one", "countdown_two", "countdown_three", "countdown_go"}, 60, 60);
   LoadArrow(gBMP_arrow[1], "arrow_left");
   LoadArrow(gBMP_arrow[2], "arrow_right");
+  // Pictures that came later, after the first 108, so that those keep their handles.
+  LoadSingles({{&gBMP_symbols, "symbols", 215, 42},
+               {&gBMP_symbolsmask, "symbolsmask", 215, 42},
+               {&gBMP_switch[1], "switch_off", kButtonWidth, kButtonHeight},
+               {&gBMP_switch[2], "switch_on", kButtonWidth, kButtonHeight}});
 }
 
 void LoadSoundsCube() {

@@ -107,6 +107,7 @@ void ReplaceWhole(const char* file, mode_t mode, Fill fill) {
     StopOnFileError("write", file, renameError);
   }
   if (!SyncFolderOf(target)) StopOnFileError("write", file, errno);
+  Dovorud::FileSaved(file);
 }
 
 }  // namespace
@@ -168,6 +169,7 @@ bool CreateStoredFile(const char* file, std::string_view contents) {
     StopOnFileError("create", file, error);
   }
   if (!SyncFolderOf(file)) StopOnFileError("create", file, errno);
+  Dovorud::FileSaved(file);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "Dovorud/Places.h"
 #include "Dovorud/Platform.h"
 #include "Music/AudioBackend.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   Music::InstallAudioBackend(*audio);
 
   RozoRuzavaZed::InitRozoRuzavaZed();
-  Dovorud::Window("ZANDoPLEX", 700, 750);
+  Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);
   Dovorud::SetBuffering(true);
   DazoRuza::RunTitleScreen();
   return 0;

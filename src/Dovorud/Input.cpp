@@ -166,9 +166,6 @@ uint32_t InputWaitingToBeSeen() {
 
 void InputRightButton(bool down) { right.store(down); }
 
-// The second press of a double click is no press of the left button: the game sees one click.
-void InputDoubleClick() {}
-
 void InputFocusLost() { focusLost.store(true); }
 
 bool KeyDown(uint32_t k) {

@@ -26,17 +26,16 @@ constexpr double AXIS_TRAVEL = 32768.0;
 
 struct Pad {
   SDL_GameController* controller = nullptr;
-  uint32_t buttons = 0;  // bit b: SDL button b is down
-  int32_t stickX = 0;
-  int32_t stickY = 0;
-  uint32_t keys = 0;  // the keys it holds, as PadKeys bits
+  uint32_t buttons = 0;   // bit b: SDL button b is down
+  uint32_t stickKey = 0;  // the arrow the left stick holds, as a PadKeys bit
+  uint32_t keys = 0;      // the keys it holds, as PadKeys bits
 };
 
 // Window thread only.
 std::map<int32_t, Pad> pads;
 
 uint32_t KeysOf(const Pad& pad) {
-  uint32_t keys = PadKeys::StickKeys(pad.stickX / AXIS_TRAVEL, pad.stickY / AXIS_TRAVEL);
+  uint32_t keys = pad.stickKey;
   for (const auto& [button, padButton] : BUTTONS) {
     if ((pad.buttons & (1U << button)) != 0) keys |= PadKeys::BUTTON_KEYS[padButton];
   }
@@ -80,11 +79,15 @@ void Button(int32_t instanceId, uint8_t button, bool down) {
   PadKeys::Hold(pad->second.keys, KeysOf(pad->second));
 }
 
-void Axis(int32_t instanceId, uint8_t axis, int16_t value) {
+void Axis(int32_t instanceId, uint8_t axis) {
   const auto pad = pads.find(instanceId);
-  if (pad == pads.end()) return;
-  if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad->second.stickX = value;
-  if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad->second.stickY = value;
+  if (pad == pads.end() || (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY)) return;
+  // Both axes as they are now: a move on a diagonal comes as one event per axis, and the first
+  // must not decide before the second is seen.
+  SDL_GameController* controller = pad->second.controller;
+  pad->second.stickKey = PadKeys::StickKey(
+      SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX) / AXIS_TRAVEL,
+      SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY) / AXIS_TRAVEL, pad->second.stickKey);
   PadKeys::Hold(pad->second.keys, KeysOf(pad->second));
 }
 

@@ -11,9 +11,13 @@ namespace Dovorud {
 
 class SdlPlatform : public Platform {
  public:
+  // Microseconds of a steady clock.
+  using SteadyClock = uint64_t (*)();
+
   // The window's size and fullscreen state are kept in displayFile from one start to the next;
-  // with none, every window opens as on a first start.
-  explicit SdlPlatform(std::filesystem::path displayFile = {});
+  // with none, every window opens as on a first start. The window thread paces frames by
+  // `clock`, by default the system's.
+  explicit SdlPlatform(std::filesystem::path displayFile = {}, SteadyClock clock = nullptr);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

@@ -50,7 +50,8 @@
 #
 # Points are the game's own 700 x 750 picture points: the window scales the picture by the
 # largest factor that fits and centres it between black bars, and the helpers find its pixels
-# there as the game does. $E2E_SCREEN is the display's size (WxHxDEPTH).
+# there from figures worked out by hand for each window size the tests make (e2e_placement).
+# $E2E_SCREEN is the display's size (WxHxDEPTH).
 #
 # Every test is a player of its own: $E2E_HOME is their fresh, empty home folder and HOME for
 # everything the test runs, and $E2E_DATA their data folder in it, which the game makes on its
@@ -76,6 +77,7 @@ E2E_WID=
 E2E_STATUS=
 E2E_SCREEN=${E2E_SCREEN:-1024x800x24}
 E2E_WINDOW_SIZE="700 750"
+E2E_PLACEMENT=(700 750 0 0)
 mkdir -p "$E2E_SHOTS"
 
 # The empty square's grey, which also fills the board's panel.
@@ -128,32 +130,42 @@ e2e_start_display() {
   export DISPLAY=":$number"
 }
 
+# Where the picture shows in each window size the tests make, worked out by hand: its size
+# there and its top-left corner, into E2E_PLACEMENT. A window of the picture's shape shows it
+# whole at its own scale; any other keeps the shape at the window's height or width, centred
+# between black bars.
+e2e_placement() {
+  case "$E2E_WINDOW_SIZE" in
+    "700 750") E2E_PLACEMENT=(700 750 0 0) ;;
+    "1400 1500") E2E_PLACEMENT=(1400 1500 0 0) ;;
+    "2100 2250") E2E_PLACEMENT=(2100 2250 0 0) ;;
+    "672 720") E2E_PLACEMENT=(672 720 0 0) ;;   # 0.96x: a first start on a 1366 x 768 screen
+    "900 750") E2E_PLACEMENT=(700 750 100 0) ;; # 1x with bars of 100 pixels
+    *) e2e_fail "no figures for where a window of $E2E_WINDOW_SIZE shows the picture" ;;
+  esac
+}
+
 e2e_refit() {
   local WIDTH HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$E2E_WID" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
   E2E_WINDOW_SIZE="$WIDTH $HEIGHT"
+  e2e_placement
 }
 
-# The window's pixels for picture pixels P to P + N - 1 on AXIS (x or y), in plain shell
-# arithmetic, as the tests poll with it: each window pixel shows the picture pixel its middle
-# falls on. Sets E2E_SPAN_AT and E2E_SPAN_LENGTH, and E2E_SPAN_MIDDLE for the middle one.
+# The window's pixels for picture pixels P to P + N - 1 on AXIS (x or y): from the one under
+# the middle of the first to the one under the middle of the last. Sets E2E_SPAN_AT,
+# E2E_SPAN_LENGTH and E2E_SPAN_MIDDLE, the one under the middle of P.
 e2e_span() {
-  local p=$1 n=$2 w=${E2E_WINDOW_SIZE% *} h=${E2E_WINDOW_SIZE#* } sw sh size shown offset a b
-  if ((w * 750 <= h * 700)); then
-    sw=$w sh=$(((2 * w * 750 + 700) / 1400))
-  else
-    sh=$h sw=$(((2 * h * 700 + 750) / 1500))
-  fi
+  local p=$1 n=$2 size shown offset last
   if [ "$3" = x ]; then
-    size=700 shown=$sw offset=$(((w - sw) / 2))
+    size=700 shown=${E2E_PLACEMENT[0]} offset=${E2E_PLACEMENT[2]}
   else
-    size=750 shown=$sh offset=$(((h - sh) / 2))
+    size=750 shown=${E2E_PLACEMENT[1]} offset=${E2E_PLACEMENT[3]}
   fi
-  a=$(((2 * p * shown - size) >= 0 ? (2 * p * shown - size + 2 * size - 1) / (2 * size) : -((size - 2 * p * shown) / (2 * size))))
-  b=$(((2 * (p + n) * shown - size + 2 * size - 1) / (2 * size)))
-  E2E_SPAN_AT=$((offset + a))
-  E2E_SPAN_LENGTH=$((b > a ? b - a : 1))
-  E2E_SPAN_MIDDLE=$((offset + a + (b - a - 1 > 0 ? b - a - 1 : 0) / 2))
+  E2E_SPAN_MIDDLE=$((offset + (2 * p + 1) * shown / (2 * size)))
+  last=$((offset + (2 * (p + n - 1) + 1) * shown / (2 * size)))
+  E2E_SPAN_AT=$E2E_SPAN_MIDDLE
+  E2E_SPAN_LENGTH=$((last - E2E_SPAN_AT + 1))
 }
 
 e2e_at() {

@@ -5,6 +5,7 @@
 
 #include "Painters.h"
 #include "Palette.h"
+#include "RozoRuzavaZed/Picture.h"
 
 namespace Pictures {
 
@@ -131,8 +132,8 @@ std::vector<PictureEntry> Catalog() {
   }
   Add(list, "gameover", 304, 77, [] { return Banner("GAME OVER", 304, 77, RED); });
   Add(list, "pause", 186, 77, [] { return Banner("PAUSE", 186, 77, YELLOW); });
-  Add(list, "titlescreen", 700, 750, [] { return TitleScreen(); });
-  Add(list, "background", 700, 750, [] { return PlayBackground(); });
+  Add(list, "titlescreen", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT, [] { return TitleScreen(); });
+  Add(list, "background", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT, [] { return PlayBackground(); });
   AddButtons(list);
   AddCaption(list, "sound", "SOUND", 165);
   AddCaption(list, "music", "MUSIC", 154);

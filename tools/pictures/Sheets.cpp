@@ -5,6 +5,7 @@
 
 #include "Coverage.h"
 #include "Palette.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "Text.h"
 
 namespace Pictures {
@@ -41,7 +42,8 @@ Canvas ForSheet(const Canvas& picture) {
 // A window-sized screen that draws pictures by file name, as the game does by handle.
 class Screen {
  public:
-  explicit Screen(const std::vector<Drawn>& pictures) : pictures_(pictures), canvas_(700, 750, kBlack) {}
+  explicit Screen(const std::vector<Drawn>& pictures)
+      : pictures_(pictures), canvas_(RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT, kBlack) {}
 
   const Canvas& Result() const { return canvas_; }
 

@@ -3,7 +3,9 @@
 // Start Pause.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "Dovorud/Platform.h"
@@ -26,15 +28,28 @@ enum Button : uint32_t { DPAD_LEFT, DPAD_UP, DPAD_RIGHT, DPAD_DOWN, A, B, BACK, 
 constexpr std::array<uint32_t, 8> BUTTON_KEYS{Bit(VK_LEFT),   Bit(VK_UP),     Bit(VK_RIGHT),  Bit(VK_DOWN),
                                               Bit(VK_RETURN), Bit(VK_ESCAPE), Bit(VK_ESCAPE), Bit(VK_PAUSE)};
 
-// The left stick counts as a direction past half its travel; x and y from -1 to 1, y downward.
-inline uint32_t StickKeys(double x, double y) {
-  constexpr double DEAD_ZONE = 0.5;
-  uint32_t keys = 0;
-  if (x < -DEAD_ZONE) keys |= Bit(VK_LEFT);
-  if (x > DEAD_ZONE) keys |= Bit(VK_RIGHT);
-  if (y < -DEAD_ZONE) keys |= Bit(VK_UP);
-  if (y > DEAD_ZONE) keys |= Bit(VK_DOWN);
-  return keys;
+// The left stick takes a direction past half its travel and lets go of it only once back within
+// a third, so a stick resting near half travel does not press again at every tremor.
+constexpr double STICK_PRESS_BEYOND = 0.5;
+constexpr double STICK_RELEASE_WITHIN = 1.0 / 3.0;
+
+// The arrow, as a bit, that a left stick at (x, y) holds when it held `held` before: one at a
+// time, that of the axis further out. x and y from -1 to 1, y downward.
+inline uint32_t StickKey(double x, double y, uint32_t held) {
+  struct Direction {
+    uint32_t key;
+    bool horizontal;
+    double sign;  // of the axis's values that point this way
+  };
+  constexpr std::array<Direction, 4> DIRECTIONS{
+      {{VK_LEFT, true, -1.0}, {VK_RIGHT, true, 1.0}, {VK_UP, false, -1.0}, {VK_DOWN, false, 1.0}}};
+  for (const Direction& direction : DIRECTIONS) {
+    const double travel = (direction.horizontal ? x : y) * direction.sign;
+    if (Bit(direction.key) == held && travel > STICK_RELEASE_WITHIN) return held;
+  }
+  if (std::max(std::abs(x), std::abs(y)) <= STICK_PRESS_BEYOND) return 0;
+  if (std::abs(x) >= std::abs(y)) return Bit(x < 0 ? VK_LEFT : VK_RIGHT);
+  return Bit(y < 0 ? VK_UP : VK_DOWN);
 }
 
 // Hands the changes of what a pad holds on to the input state.

@@ -21,11 +21,13 @@ constexpr std::array<std::pair<int, PadKeys::Button>, 8> BUTTONS{{
 
 constexpr int MAX_PADS = 4;
 
-// The keys each pad holds, by its index.
+// The keys each pad holds, and the arrow its left stick holds, by its index.
 std::array<uint32_t, MAX_PADS> held{};
+std::array<uint32_t, MAX_PADS> stickHeld{};
 
-uint32_t KeysOf(const EmscriptenGamepadEvent& pad) {
-  uint32_t keys = pad.numAxes >= 2 ? PadKeys::StickKeys(pad.axis[0], pad.axis[1]) : 0;
+uint32_t KeysOf(const EmscriptenGamepadEvent& pad, uint32_t& stick) {
+  stick = pad.numAxes >= 2 ? PadKeys::StickKey(pad.axis[0], pad.axis[1], stick) : 0;
+  uint32_t keys = stick;
   for (const auto& [button, padButton] : BUTTONS) {
     if (button < pad.numButtons && pad.digitalButton[button]) keys |= PadKeys::BUTTON_KEYS[padButton];
   }
@@ -41,12 +43,15 @@ void PollPads() {
     EmscriptenGamepadEvent pad{};
     const bool there =
         index < count && emscripten_get_gamepad_status(index, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected;
-    PadKeys::Hold(held[static_cast<size_t>(index)], there ? KeysOf(pad) : 0);
+    uint32_t& stick = stickHeld[static_cast<size_t>(index)];
+    if (!there) stick = 0;
+    PadKeys::Hold(held[static_cast<size_t>(index)], there ? KeysOf(pad, stick) : 0);
   }
 }
 
 void ForgetPads() {
   for (uint32_t& pad : held) PadKeys::Hold(pad, 0);
+  stickHeld = {};
 }
 
 }  // namespace Dovorud::Web

@@ -9,6 +9,7 @@
 #include "Dovorud/Dovorud.h"
 #include "Music/Music.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/Picture.h"
 
 namespace RozoRuzavaZed {
 
@@ -128,8 +129,8 @@ void LoadBitmapsCube() {
                {&gBMP_tablevel, "tablevel", 63, 18},
                {&gBMP_gameover, "gameover", 304, 77},
                {&gBMP_pause, "pause", 186, 77},
-               {&gBMP_titlescreen, "titlescreen", 700, 750},
-               {&gBMP_background, "background", 700, 750}});
+               {&gBMP_titlescreen, "titlescreen", PICTURE_WIDTH, PICTURE_HEIGHT},
+               {&gBMP_background, "background", PICTURE_WIDTH, PICTURE_HEIGHT}});
   LoadButtons();
   LoadSingles({{&gBMP_sound, "sound", 165, 42},
                {&gBMP_soundmask, "soundmask", 165, 42},

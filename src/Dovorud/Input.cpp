@@ -168,14 +168,14 @@ void InputRightButton(bool down) { right.store(down); }
 
 void InputFocusLost() { focusLost.store(true); }
 
-bool KeyDown(uint32_t k) {
+bool Layer::LiveKeyDown(uint32_t k) {
   if (k >= KEY_COUNT || !held[k].load()) return false;
   const std::lock_guard lock(guard);
   if (byKeyboard[k]) Seen(k);
   return true;
 }
 
-bool ReadKey(uint32_t& k) {
+bool Layer::LiveReadKey(uint32_t& k) {
   const std::lock_guard lock(guard);
   if (queuedCount == 0) return false;
   k = queued[oldest].key;
@@ -185,7 +185,7 @@ bool ReadKey(uint32_t& k) {
   return true;
 }
 
-void FlushKeys() {
+void Layer::LiveFlushKeys() {
   const std::lock_guard lock(guard);
   oldest = 0;
   queuedCount = 0;
@@ -196,17 +196,17 @@ void FlushKeys() {
   }
 }
 
-bool FocusLost() { return focusLost.exchange(false); }
+bool Layer::LiveFocusLost() { return focusLost.exchange(false); }
 
-void MousePos(int32_t& x, int32_t& y) {
+void Layer::LiveMousePos(int32_t& x, int32_t& y) {
   const std::lock_guard lock(guard);
   x = static_cast<int32_t>(mouseX);
   y = static_cast<int32_t>(mouseY);
 }
 
-bool MouseMoved() { return mouseMoved.exchange(false); }
+bool Layer::LiveMouseMoved() { return mouseMoved.exchange(false); }
 
-bool MouseLeft() {
+bool Layer::LiveMouseLeft() {
   if (!left.load()) return false;
   const std::lock_guard lock(guard);
   leftSeen = true;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "DazoRuza/Version.h"
+#include "RozoRuzavaZed/Version.h"
 
 namespace DazoRuza {
 
@@ -46,7 +46,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const st
     return 0;
   }
   if (argc == 2 && option == "--version") {
-    std::printf("ZANDoPLEX %s\n", kVersion);
+    std::printf("ZANDoPLEX %s\n", RozoRuzavaZed::kVersion);
     return 0;
   }
   // Anything else is wrong: the first argument, or the one after a lone option.

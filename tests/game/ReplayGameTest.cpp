@@ -1,0 +1,190 @@
+// Whole games recorded as they are played and played back: random games of every mode with a
+// table (random rolls by keys and clicks, random pauses, focus lost, Esc at a random moment)
+// reach the same board, cube, score, lines, level and clock at every pass, with the same
+// sounds, on another day with the real input doing something else.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DazoRuza/MainState.h"
+#include "DazoRuza/PlayGame.h"
+#include "Dovorud/Dovorud.h"
+#include "Dovorud/Tape.h"
+#include "RozoRuzavaZed/GameState.h"
+#include "support/GameWorld.h"
+
+using namespace RozoRuzavaZed;
+
+namespace {
+
+// What a pass of the game has come to, as the player could see it.
+struct Pass {
+  Arr<Arr<uint32_t, 1, 8>, 1, 8> colours;
+  Arr<Arr<bool, 1, 8>, 1, 8> locks;
+  Arr<Point3D, 1, 8> cubeCorners;
+  ColourARR cubeColours;
+  Arr<uint32_t, 1, 7> queue;
+  int32_t score = 0;
+  int32_t lines = 0;
+  int32_t level = 0;
+  int32_t timer = 0;
+  DateTime clock;
+  friend bool operator==(const Pass&, const Pass&) = default;
+};
+
+Pass ThisPass() {
+  Pass pass;
+  for (int32_t row = 1; row <= 8; ++row) {
+    for (int32_t col = 1; col <= 8; ++col) {
+      pass.colours[row][col] = gGamefld[row][col].clr;
+      pass.locks[row][col] = gGamefld[row][col].lock;
+    }
+  }
+  pass.cubeCorners = DazoRuza::cube.pt3D;
+  pass.cubeColours = DazoRuza::cube.clr;
+  pass.queue = DazoRuza::cube.clrhistory;
+  pass.score = gScore;
+  pass.lines = gLines;
+  pass.level = gLevel;
+  pass.timer = gTimer;
+  pass.clock = gTime_now;
+  return pass;
+}
+
+// Which of a pass's facts differ, for the failure.
+std::string Differences(const Pass& a, const Pass& b) {
+  std::ostringstream out;
+  if (a.colours != b.colours || a.locks != b.locks) out << " board";
+  if (a.cubeCorners != b.cubeCorners || a.cubeColours != b.cubeColours || a.queue != b.queue) out << " cube";
+  if (a.score != b.score) out << " score " << a.score << " / " << b.score;
+  if (a.lines != b.lines) out << " lines " << a.lines << " / " << b.lines;
+  if (a.level != b.level) out << " level " << a.level << " / " << b.level;
+  if (a.timer != b.timer) out << " timer " << a.timer << " / " << b.timer;
+  if (!(a.clock == b.clock)) out << " clock";
+  return out.str();
+}
+
+// The first pass that differs, or nothing when the two games went the same way.
+std::string FirstDifferentPass(const std::vector<Pass>& played, const std::vector<Pass>& replayed) {
+  for (std::size_t n = 0; n < played.size() && n < replayed.size(); ++n) {
+    if (!(played[n] == replayed[n]))
+      return "pass " + std::to_string(n) + " differs:" + Differences(played[n], replayed[n]);
+  }
+  if (played.size() != replayed.size()) {
+    return "the replay stops after pass " + std::to_string(replayed.size()) + " of " + std::to_string(played.size());
+  }
+  return {};
+}
+
+uint32_t Draw(std::mt19937& random, uint32_t below) { return static_cast<uint32_t>(random() % below); }
+
+// A player at random: arrows held and let go, clicks about the board, pauses, the window left,
+// and at last Esc, unless the game is to run out of time.
+void ScriptPlayer(VirtualPlatform& platform, std::mt19937& random, uint64_t from, bool leave) {
+  const uint64_t until = from + 30000 + Draw(random, 120000);
+  for (uint64_t at = from; at < until; at += 20 + Draw(random, 400)) {
+    switch (Draw(random, 10)) {
+      case 0:
+        platform.Tap(at, Draw(random, 2) == 0 ? Dovorud::VK_P : Dovorud::VK_PAUSE);
+        break;
+      case 1:
+        platform.At(at, [&platform] { platform.LoseFocus(); });
+        break;
+      case 2: {
+        const auto x = static_cast<int32_t>(Draw(random, 800));
+        const auto y = static_cast<int32_t>(Draw(random, 600));
+        platform.At(at, [&platform, x, y] {
+          platform.MoveMouse(x, y);
+          platform.Left(true);
+        });
+        platform.At(at + 30, [&platform] { platform.Left(false); });
+        break;
+      }
+      default: {
+        const uint32_t arrow = Dovorud::VK_LEFT + Draw(random, 4);
+        platform.At(at, [&platform, arrow] { platform.Hold(arrow); });
+        platform.At(at + 10 + Draw(random, 300), [&platform, arrow] { platform.Release(arrow); });
+        break;
+      }
+    }
+  }
+  // P held from then on ends a pause the game may be in, and any later pause at once.
+  platform.At(until, [&platform, leave] {
+    platform.Hold(Dovorud::VK_P);
+    if (leave) platform.Hold(Dovorud::VK_ESCAPE);
+  });
+}
+
+struct Game {
+  std::vector<Pass> passes;
+  std::vector<Music::FakeAudio::Call> sounds;
+};
+
+bool Paused(const std::vector<Music::FakeAudio::Call>& sounds) {
+  for (const auto& call : sounds) {
+    if (call.op == Music::FakeAudio::Op::PauseSong && call.value != 0) return true;
+  }
+  return false;
+}
+
+// Every wait of the game ends a pass: the platform's wait as it is played, the pace in playback.
+TEST(ReplayGame, EveryPassOfARandomGameComesBackTheSame) {
+  int scored = 0;
+  int paused = 0;
+  for (const int32_t mode : {MARATHON, RUSH, SPRINT}) {
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+      const std::string which = "mode " + std::to_string(mode) + ", seed " + std::to_string(seed);
+      SCOPED_TRACE(which);
+      std::mt19937 random(seed * 7919 + static_cast<uint32_t>(mode));
+      std::string tape;
+      Game played;
+      {
+        GameWorld world(WorldSettings{.mode = mode, .sound = 3, .music = 3});
+        world.platform.SetTimeLimit(world.platform.Elapsed() + 60 * 60 * 1000);
+        // A rush runs out of time in every other game; the others would run on and on.
+        ScriptPlayer(world.platform, random, world.platform.Elapsed() + 3000, mode != RUSH || seed % 2 == 0);
+        world.platform.OnEveryWait([&played] { played.passes.push_back(ThisPass()); });
+        const std::size_t soundsBefore = world.audio.calls.size();
+        DazoRuza::pressed_escape = false;
+        DazoRuza::cube = {};
+        Dovorud::StartRecording();
+        DazoRuza::PlayGame();
+        tape = Dovorud::StopRecording();
+        played.sounds.assign(world.audio.calls.begin() + static_cast<std::ptrdiff_t>(soundsBefore),
+                             world.audio.calls.end());
+      }
+      Game replayed;
+      {
+        GameWorld world(WorldSettings{.mode = mode, .sound = 3, .music = 3});
+        world.platform.Wait(123457);  // another moment
+        // The real input does what it likes meanwhile: only the tape counts.
+        world.platform.Hold(Dovorud::VK_ESCAPE);
+        world.platform.Hold(Dovorud::VK_UP);
+        world.platform.MoveMouse(600, 300);
+        world.platform.Left(true);
+        const std::size_t soundsBefore = world.audio.calls.size();
+        DazoRuza::pressed_escape = false;
+        DazoRuza::cube = {};
+        Dovorud::StartPlayback(tape, [&replayed](uint32_t) { replayed.passes.push_back(ThisPass()); });
+        DazoRuza::PlayGame();
+        EXPECT_EQ(Dovorud::StopPlayback(), Dovorud::Playback::PLAYED) << which;
+        replayed.sounds.assign(world.audio.calls.begin() + static_cast<std::ptrdiff_t>(soundsBefore),
+                               world.audio.calls.end());
+      }
+      ASSERT_GT(played.passes.size(), 1000U) << which;
+      EXPECT_EQ(FirstDifferentPass(played.passes, replayed.passes), "") << which;
+      EXPECT_TRUE(played.sounds == replayed.sounds) << which << ": the same sounds";
+      scored += played.passes.back().score > 0 ? 1 : 0;
+      paused += Paused(played.sounds) ? 1 : 0;
+    }
+  }
+  // The random player locked blocks in some games and paused in most.
+  EXPECT_GE(scored, 4);
+  EXPECT_GE(paused, 8);
+}
+
+}  // namespace

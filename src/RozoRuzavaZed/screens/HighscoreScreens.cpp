@@ -11,6 +11,7 @@
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/screens/MenuKeys.h"
+#include "RozoRuzavaZed/screens/ReplayShelf.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
@@ -27,6 +28,7 @@ constexpr auto kPerSecond = static_cast<uint32_t>(kHundredthsPerSecond);
 
 constexpr int32_t kNameX = 310, kNameY = 462;
 constexpr uint32_t kAnnounceMs = 2000;
+constexpr std::string_view kReplayNotKept = "REPLAY NOT KEPT";
 constexpr uint32_t kNamePassMs = 5;
 constexpr int32_t kNameEnd = 6;
 constexpr int32_t kUnderlineY = kNameY + 24;  // just below the letters
@@ -174,16 +176,32 @@ void DrawTimescore(uint32_t score, int32_t x, int32_t y) {
   DrawTwoDigits(minutes, x - 86, y);
 }
 
-void CheckHighscore() {
+uint32_t GameResult() { return static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore); }
+
+void ShowNotice(std::string_view words) {
+  DrawAnnouncementBox();
+  DrawString(words, 355 - StringWidth(words) / 2, 450);
+  Dovorud::UpdateWindow();
+  Dovorud::Wait(kAnnounceMs);
+}
+
+void KeepLastGame(const Replay& replay) {
+  if (!KeepLastReplay(replay)) ShowNotice(kReplayNotKept);
+}
+
+void CheckHighscore(const Replay* replay) {
   int32_t rank = kWorkingSlot;
   if (gGameMode < MARATHON || gGameMode > SPRINT) return;
   HighScoreTable& table = gHighScores[gGameMode];
-  table[kWorkingSlot].score = static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore);
-  if (!ProcessScore(rank)) return;
+  table[kWorkingSlot].score = GameResult();
+  if (!ProcessScore(rank)) {
+    if (replay != nullptr) KeepLastGame(*replay);
+    return;
+  }
   HighScoreType& entry = table[rank];
   entry.name = {};
   // Closing the window from here on still stores the result, with the letters typed so far.
-  const Dovorud::SaveOnClose storeOnClose([&entry] { StoreHighscore(entry); });
+  const Dovorud::SaveOnClose storeOnClose([&entry, replay] { StoreHighscore(entry, replay); });
   DrawAnnouncementBox();
   if (rank == 1) {
     DrawString("NEW RECORD", 260, 438);
@@ -195,7 +213,7 @@ void CheckHighscore() {
   Dovorud::UpdateWindow();
   Dovorud::Wait(kAnnounceMs);
   EnterName(entry);
-  StoreHighscore(entry);
+  if (!StoreHighscore(entry, replay)) ShowNotice(kReplayNotKept);
 }
 
 void LoopHighscores() {

@@ -209,39 +209,51 @@ void DrawMenuButtons() {
   }
 }
 
+namespace {
+
+// How far a character moves the pen, and its picture; a character without one only moves it.
+int32_t Glyph(char c, uint32_t& picture) {
+  picture = 0;
+  switch (c) {
+    case ' ':
+      return 13;
+    case '!':
+      picture = gBMP_letter_exclam;
+      return 8;
+    case '/':
+      picture = gBMP_letter_slash;
+      return 13;
+    case ':':
+      picture = gBMP_doubledot_small;
+      return 8;
+    default:
+      if (c < 'A' || c > 'Z') return 0;
+      picture = gBMP_letter[c];
+      return c == 'W' ? 25 : c == 'M' ? 20 : c == 'H' ? 19 : 18;
+  }
+}
+
+}  // namespace
+
 int32_t DrawString(std::string_view str, int32_t x, int32_t y) {
   for (const char c : str) {
-    int32_t advance = 0;
     uint32_t picture = 0;
-    switch (c) {
-      case ' ':
-        advance = 13;
-        break;
-      case '!':
-        picture = gBMP_letter_exclam;
-        advance = 8;
-        break;
-      case '/':
-        picture = gBMP_letter_slash;
-        advance = 13;
-        break;
-      case ':':
-        picture = gBMP_doubledot_small;
-        advance = 8;
-        break;
-      default:
-        if (c >= 'A' && c <= 'Z') {
-          picture = gBMP_letter[c];
-          advance = c == 'W' ? 25 : c == 'M' ? 20 : c == 'H' ? 19 : 18;
-        }
-        break;
-    }
+    const int32_t advance = Glyph(c, picture);
     if (picture != 0) {
       Dovorud::DrawBitmap(picture, x, y);
     }
     x += advance;
   }
   return x;
+}
+
+int32_t StringWidth(std::string_view str) {
+  int32_t width = 0;
+  for (const char c : str) {
+    uint32_t picture = 0;
+    width += Glyph(c, picture);
+  }
+  return width;
 }
 
 }  // namespace RozoRuzavaZed

@@ -19,5 +19,7 @@ void DrawStatusBoxes();
 void DrawMenuButtons();
 // Answers where the text ends, where more text would go on.
 int32_t DrawString(std::string_view str, int32_t x, int32_t y);
+// How far the text reaches when drawn.
+int32_t StringWidth(std::string_view str);
 
 }  // namespace RozoRuzavaZed

@@ -9,7 +9,7 @@ namespace DazoRuza {
 
 namespace {
 
-constexpr const char* kUsage = "Usage: zandoplex [--help | --version]\n";
+constexpr const char* kUsage = "Usage: zandoplex [--help | --version | --replay FILE]\n";
 
 constexpr const char* kHelp =
     "\n"
@@ -19,6 +19,7 @@ constexpr const char* kHelp =
     "Options:\n"
     "  --help                  show this help and end\n"
     "  --version               show the version and end\n"
+    "  --replay FILE           play the replay in FILE and end\n"
     "\n"
     "Keys, and a game pad's buttons:\n"
     "  Arrow keys (D-pad)      roll the cube left, away, right, towards you\n"
@@ -31,15 +32,23 @@ constexpr const char* kHelp =
     "                          in the tutorial: the same lesson again, the next one\n"
     "  A-Z, Backspace, Enter   type your name after a placing result, or pick its letters\n"
     "                          with Up and Down, take one with Right, drop one with Left\n"
+    "  Up, Down, Enter (A)     on the highscores: choose an entry, watch its replay\n"
+    "  P, Left, Right, Esc     watching a replay: pause, slower, faster, back\n"
     "  F11 or Alt+Enter        fullscreen on and off\n"
     "\n"
-    "Your settings, preferences, highscores and window size are kept in\n";
+    "Your settings, preferences, highscores, replays (replays/, the last game as\n"
+    "replays/last) and window size are kept in\n";
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const std::filesystem::path& dataFolder) {
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const std::filesystem::path& dataFolder,
+                                     std::string& replayFile) {
   if (argc <= 1) return std::nullopt;
   const std::string_view option = argv[1];
+  if (argc == 3 && option == "--replay") {
+    replayFile = argv[2];
+    return std::nullopt;
+  }
   if (argc == 2 && option == "--help") {
     std::printf("%s%s  %s\n", kUsage, kHelp,
                 dataFolder.empty() ? "(nowhere: neither XDG_DATA_HOME nor HOME is set)" : dataFolder.c_str());
@@ -50,7 +59,11 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const st
     return 0;
   }
   // Anything else is wrong: the first argument, or the one after a lone option.
-  const char* wrong = option == "--help" || option == "--version" ? argv[2] : argv[1];
+  if (argc == 2 && option == "--replay") {
+    std::fprintf(stderr, "zandoplex: --replay needs the file to play\n%sTry 'zandoplex --help' for more.\n", kUsage);
+    return 2;
+  }
+  const char* wrong = option == "--replay" ? argv[3] : option == "--help" || option == "--version" ? argv[2] : argv[1];
   std::fprintf(stderr, "zandoplex: unknown option '%s'\n%sTry 'zandoplex --help' for more.\n", wrong, kUsage);
   return 2;
 }

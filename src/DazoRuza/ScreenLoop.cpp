@@ -4,6 +4,7 @@
 
 #include "DazoRuza/MainState.h"
 #include "DazoRuza/PlayGame.h"
+#include "DazoRuza/ReplayViewer.h"
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Tape.h"
 #include "RozoRuzavaZed/GameState.h"
@@ -125,7 +126,7 @@ void RunTitleScreen() {
       ResetButton(kOptions, focus);
     }
     if (button_click[kHighscores]) {
-      LoopHighscores();
+      LoopHighscores(WatchReplayFile);
       ResetButton(kHighscores, focus);
     }
     if (button_click[kQuit]) {

@@ -1,10 +1,13 @@
 // Whole games recorded as they are played and played back: random games of every mode with a
 // table (random rolls by keys and clicks, random pauses, focus lost, Esc at a random moment)
 // reach the same board, cube, score, lines, level and clock at every pass, with the same
-// sounds, on another day with the real input doing something else.
+// sounds, on another day with the real input doing something else. And watched from the
+// highscores: at the viewer's speed, to the same end, back where the viewer was, nothing
+// written.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
@@ -12,9 +15,13 @@
 
 #include "DazoRuza/MainState.h"
 #include "DazoRuza/PlayGame.h"
+#include "DazoRuza/ReplayViewer.h"
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Tape.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/Picture.h"
+#include "RozoRuzavaZed/screens/HighscoreScreens.h"
+#include "RozoRuzavaZed/screens/ReplayFile.h"
 #include "support/GameWorld.h"
 
 using namespace RozoRuzavaZed;
@@ -185,6 +192,110 @@ TEST(ReplayGame, EveryPassOfARandomGameComesBackTheSame) {
   // The random player locked blocks in some games and paused in most.
   EXPECT_GE(scored, 4);
   EXPECT_GE(paused, 8);
+}
+
+// A marathon by the random player, kept as the replay of ANN's first place, the table and its
+// file showing it, as the game leaves them after such a game.
+struct KeptGame {
+  std::string tape;
+  int32_t score = 0;
+  uint64_t lasted = 0;  // ms
+};
+
+KeptGame PlayAndKeep(GameWorld& world) {
+  std::mt19937 random(5);
+  ScriptPlayer(world.platform, random, world.platform.Elapsed() + 3000, true);
+  KeptGame kept;
+  const uint64_t start = world.platform.Elapsed();
+  DazoRuza::pressed_escape = false;
+  Dovorud::StartRecording();
+  DazoRuza::PlayGame();
+  kept.tape = Dovorud::StopRecording();
+  kept.score = gScore;
+  kept.lasted = world.platform.Elapsed() - start;
+  DazoRuza::pressed_escape = false;
+  world.platform.Release(Dovorud::VK_ESCAPE);
+  world.platform.Release(Dovorud::VK_P);
+  gHighScores = {};
+  gHighScores[MARATHON][1].name = {'A', 'N', 'N', '\0', '\0'};
+  gHighScores[MARATHON][1].score = static_cast<uint32_t>(kept.score);
+  world.folder.Write("highscores", "1\r\n" + std::to_string(kept.score) + " ANN\r\n");
+  Replay replay;
+  replay.entry = {MARATHON, "ANN", static_cast<uint32_t>(kept.score), {2026, 12, 12, 10, 0, 0, 0, 0, false}};
+  replay.tape = kept.tape;
+  std::filesystem::create_directory("replays");
+  world.folder.Write("replays/marathon-20261212-100000", ReplayBytes(replay));
+  return kept;
+}
+
+std::vector<uint32_t> WholeScreen() { return ReadBlock(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT); }
+
+// What the highscore screen showed and did around the replay the viewer watched from it.
+struct Watching {
+  std::vector<uint32_t> before, after;
+  int32_t score = 0;  // when the replay ended
+  uint64_t took = 0;  // ms
+  bool back = false;
+};
+
+// The highscores with their viewer; Esc leaves them once the viewer is back and has looked.
+void WatchFromTheHighscores(GameWorld& world, Watching& watching) {
+  world.platform.OnEveryWait([&world, &watching] {
+    if (watching.back && watching.after.empty()) {
+      watching.after = WholeScreen();
+      world.platform.Hold(Dovorud::VK_ESCAPE);
+    }
+  });
+  LoopHighscores([&world, &watching](const std::string& file) {
+    watching.before = WholeScreen();
+    const uint64_t start = world.platform.Elapsed();
+    DazoRuza::WatchReplayFile(file);
+    watching.score = gScore;
+    watching.took = world.platform.Elapsed() - start;
+    watching.back = true;
+  });
+}
+
+std::vector<std::string> PlayerFiles(const GameWorld& world) {
+  return {world.folder.Read("highscores"), world.folder.Read("settings"), world.folder.Read("preferences"),
+          world.folder.Read("replays/marathon-20261212-100000")};
+}
+
+// Down chooses ANN's entry, Enter watches it, Right three times makes it 8x; at its end any key
+// goes back.
+TEST(ReplayViewer, WatchedFromTheHighscoresAt8xToTheSameEndAndBackWithNothingWritten) {
+  GameWorld world(WorldSettings{.mode = MARATHON, .sound = 3, .music = 3});
+  world.platform.SetTimeLimit(60 * 60 * 1000);
+  const KeptGame kept = PlayAndKeep(world);
+  ASSERT_GT(kept.score, 0);
+  const std::vector<std::string> files = PlayerFiles(world);
+  const uint64_t t = world.platform.Elapsed();
+  world.platform.Tap(t + 100, Dovorud::VK_DOWN);
+  world.platform.Tap(t + 300, Dovorud::VK_RETURN);
+  for (const uint64_t at : {t + 1000, t + 1100, t + 1200}) world.platform.Tap(at, Dovorud::VK_RIGHT);
+  // X means nothing to the replay or the highscores: only the end it leaves.
+  for (uint64_t at = t + 2000; at < t + kept.lasted; at += 1000) world.platform.Tap(at, 'X');
+  Watching watching;
+  WatchFromTheHighscores(world, watching);
+  EXPECT_EQ(watching.score, kept.score);
+  EXPECT_LT(watching.took, kept.lasted / 8 + 2500) << "8x after the first second at 1x";
+  EXPECT_GT(watching.took, kept.lasted / 8);
+  EXPECT_EQ(watching.after, watching.before) << "back on the highscores as they were";
+  EXPECT_EQ(PlayerFiles(world), files);
+}
+
+TEST(ReplayViewer, EscLeavesAtOnceBackToTheHighscores) {
+  GameWorld world(WorldSettings{.mode = MARATHON, .sound = 3, .music = 3});
+  world.platform.SetTimeLimit(60 * 60 * 1000);
+  const KeptGame kept = PlayAndKeep(world);
+  const uint64_t t = world.platform.Elapsed();
+  world.platform.Tap(t + 100, Dovorud::VK_DOWN);
+  world.platform.Tap(t + 300, Dovorud::VK_RETURN);
+  world.platform.Tap(t + 6000, Dovorud::VK_ESCAPE);
+  Watching watching;
+  WatchFromTheHighscores(world, watching);
+  EXPECT_LT(watching.took, 6000U) << "the rest of a " << kept.lasted << " ms game takes no time";
+  EXPECT_EQ(watching.after, watching.before);
 }
 
 }  // namespace

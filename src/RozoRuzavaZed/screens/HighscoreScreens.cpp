@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/GameState.h"
@@ -39,6 +40,11 @@ constexpr uint32_t kTableStepMs = 150;
 constexpr uint32_t kPassMs = 20;
 
 constexpr int32_t ArrowX(int32_t side) { return 195 + 300 * side; }
+
+constexpr int32_t kTableX1 = 50, kTableX2 = 650;
+constexpr int32_t RowY(int32_t r) { return 315 + 30 * (r - 1); }
+// The focus of the keys before Up or Down chose an entry.
+constexpr int32_t kNoEntry = kHighscoreEntries + 1;
 
 // All five characters: DrawString skips the NULs of a shorter name.
 std::string_view WholeName(const HighScoreType& entry) { return {entry.name.data(), entry.name.size()}; }
@@ -144,7 +150,7 @@ void DrawScoreBoard(int32_t temp_gamemode) {
   DrawShadowRect(50, 300, 650, 620);
   for (int32_t r = 1; r <= kHighscoreEntries; ++r) {
     const HighScoreType& entry = gHighScores[temp_gamemode][r];
-    const int32_t y = 315 + 30 * (r - 1);
+    const int32_t y = RowY(r);
     DrawString(WholeName(entry), 75, y);
     if (temp_gamemode == SPRINT) {
       DrawTimescore(entry.score, 610, y);
@@ -152,6 +158,41 @@ void DrawScoreBoard(int32_t temp_gamemode) {
       DrawScore(entry.score, 610, y);
     }
   }
+}
+
+using TableReplays = Arr<std::string, 1, kHighscoreEntries>;
+
+// The table, a triangle before each entry that has a replay and a frame round the chosen entry.
+void DrawTableWithReplays(int32_t mode, const TableReplays& replays, int32_t chosen) {
+  DrawScoreBoard(mode);
+  for (int32_t r = 1; r <= kHighscoreEntries; ++r) {
+    if (replays[r].empty()) continue;
+    const auto y = static_cast<uint32_t>(RowY(r));
+    const std::array<uint32_t, 3> xs{57, 57, 67};
+    const std::array<uint32_t, 3> ys{y + 3, y + 19, y + 11};
+    Dovorud::Polygon(3, xs.data(), ys.data(), kEdgeColour, true);
+  }
+  if (chosen != kNoEntry) {
+    Dovorud::Rectangle(kTableX1 + 3, RowY(chosen) - 4, kTableX2 - 3, RowY(chosen) + 25, kEdgeColour, false);
+  }
+}
+
+// The entry under the pointer, or kNoEntry.
+int32_t EntryUnderPointer() {
+  for (int32_t r = 1; r <= kHighscoreEntries; ++r) {
+    if (PointerOver(kTableX1, RowY(r) - 4, kTableX2, RowY(r) + 25)) return r;
+  }
+  return kNoEntry;
+}
+
+void DrawHighscoreScreen(int32_t mode, const TableReplays& replays, int32_t chosen) {
+  Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
+  DrawTableWithReplays(mode, replays, chosen);
+  for (int32_t side = 0; side < 2; ++side) {
+    Dovorud::DrawMaskBitmap(gBMP_arrow[side + 1][0], gBMP_arrow[side + 1][1], ArrowX(side), kArrowY1);
+  }
+  Dovorud::DrawBitmap(gBMP_button[kBackButton][0], kBackX1, kBackY1);
+  Dovorud::UpdateWindow();
 }
 
 }  // namespace
@@ -216,34 +257,45 @@ void CheckHighscore(const Replay* replay) {
   if (!StoreHighscore(entry, replay)) ShowNotice(kReplayNotKept);
 }
 
-void LoopHighscores() {
-  MenuFocus keys;  // no focus to move: the keys step the tables and leave
+void LoopHighscores(const ReplayWatcher& watch) {
+  MenuFocus keys{.count = kNoEntry};  // Up and Down choose an entry
   StartMenu(keys);
-  Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
+  keys.item = kNoEntry;
   // Opens on the table of the chosen mode; practice has none, so marathon stands in.
   int32_t temp_gamemode = gGameMode >= MARATHON && gGameMode <= SPRINT ? gGameMode : MARATHON;
-  DrawScoreBoard(temp_gamemode);
+  const std::vector<ShelvedReplay> shelved = ShelvedReplays();
+  TableReplays replays = ReplaysOfTable(temp_gamemode, shelved);
+  DrawHighscoreScreen(temp_gamemode, replays, keys.item);
   bool clicked_back = false;
   bool back_state = false;
+  bool mouse_down = false;
   std::array<bool, 2> change_option{};
   std::array<bool, 2> arrow_state{};
-  for (int32_t side = 0; side < 2; ++side) {
-    Dovorud::DrawMaskBitmap(gBMP_arrow[side + 1][0], gBMP_arrow[side + 1][1], ArrowX(side), kArrowY1);
-  }
-  Dovorud::DrawBitmap(gBMP_button[kBackButton][0], kBackX1, kBackY1);
-  Dovorud::UpdateWindow();
   for (;;) {
     Dovorud::MousePos(gMouseX, gMouseY);
+    const int32_t chosen = keys.item;
     const BackRequest back = ReadTableKeys(keys, change_option);
     if (back == BACK_AT_ONCE) break;
+    // An entry chosen, Enter watches its replay; a click on an entry with one does too.
+    int32_t to_watch = back == BACK_PRESSED && keys.item != kNoEntry ? keys.item : kNoEntry;
+    const int32_t under = EntryUnderPointer();
+    const bool down = under != kNoEntry && Dovorud::MouseLeft();
+    if (down && !mouse_down) to_watch = under;
+    mouse_down = down;
+    if (to_watch != kNoEntry && !replays[to_watch].empty() && watch) {
+      watch(replays[to_watch]);
+      DrawHighscoreScreen(temp_gamemode, replays, keys.item);
+    }
     CheckButton(kBackX1, kBackY1, kBackX2, kBackY2, back_state, clicked_back, gBMP_button[kBackButton]);
-    if (back == BACK_PRESSED && !clicked_back) PressButton(kBackX1, kBackY1, clicked_back, gBMP_button[kBackButton]);
+    if (back == BACK_PRESSED && keys.item == kNoEntry && !clicked_back)
+      PressButton(kBackX1, kBackY1, clicked_back, gBMP_button[kBackButton]);
     if (clicked_back) break;
     for (int32_t side = 0; side < 2; ++side) {
       const auto s = static_cast<std::size_t>(side);
       CheckButton(ArrowX(side), kArrowY1, ArrowX(side) + kArrowWidth, kArrowY2, arrow_state[s], change_option[s],
                   gBMP_arrow[side + 1]);
     }
+    const int32_t shown_mode = temp_gamemode;
     if (change_option[0]) {
       temp_gamemode = temp_gamemode == MARATHON ? SPRINT : temp_gamemode - 1;
       DrawScoreBoard(temp_gamemode);
@@ -254,6 +306,10 @@ void LoopHighscores() {
       DrawScoreBoard(temp_gamemode);
       change_option[1] = false;
       Dovorud::Wait(kTableStepMs);
+    }
+    if (temp_gamemode != shown_mode || keys.item != chosen) {
+      replays = ReplaysOfTable(temp_gamemode, shelved);
+      DrawTableWithReplays(temp_gamemode, replays, keys.item);
     }
     Dovorud::UpdateWindow();
     Dovorud::Wait(kPassMs);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace RozoRuzavaZed {
@@ -19,7 +21,11 @@ void CheckHighscore(const Replay* replay = nullptr);
 void KeepLastGame(const Replay& replay);
 // Words in the announcement box over the board, for a moment.
 void ShowNotice(std::string_view words);
-void LoopHighscores();
+// Plays the replay in the file, and returns when the viewer is done with it.
+using ReplayWatcher = std::function<void(const std::string& file)>;
+// The tables, Left and Right stepping through them. Entries with a replay carry a mark; Up and
+// Down choose an entry, and Enter (or a click on an entry) watches its replay.
+void LoopHighscores(const ReplayWatcher& watch = {});
 void DrawScore(uint32_t score, int32_t x, int32_t y);
 void DrawTimescore(uint32_t score, int32_t x, int32_t y);
 

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "Dovorud/SavedFiles.h"
 #include "Dovorud/Tape.h"
 #include "RozoRuzavaZed/Version.h"
 
@@ -176,11 +177,27 @@ ReplayReading ReadReplayEntry(std::string_view bytes) {
   return ReadHeader(in);
 }
 
+ReplayReading ReadReplayFile(const std::string& file) {
+  std::string bytes;
+  bool whole = false;
+  if (const Dovorud::FileError error = Dovorud::ReadFile(file.c_str(), kLongestReplay, bytes, whole)) {
+    ReplayReading reading;
+    reading.fault = ReplayFault::UNREADABLE;
+    reading.reason = error.reason;
+    return reading;
+  }
+  ReplayReading reading = ReadReplay(bytes);
+  if (!whole && reading.fault == ReplayFault::NONE) reading.fault = ReplayFault::DAMAGED;
+  return reading;
+}
+
 std::string ReplayFaultWords(const ReplayReading& reading, const std::string& file) {
   const std::string named = "\"" + Printable(file) + "\"";
   switch (reading.fault) {
     case ReplayFault::NONE:
       return {};
+    case ReplayFault::UNREADABLE:
+      return "The replay " + named + " cannot be read: " + reading.reason + ".";
     case ReplayFault::NOT_A_REPLAY:
       return named + " is not a ZANDoPLEX replay.";
     case ReplayFault::OTHER_VERSION:
@@ -198,6 +215,8 @@ std::string ReplayFaultWords(const ReplayReading& reading, const std::string& fi
 
 std::string_view ReplayFaultCaption(ReplayFault fault) {
   switch (fault) {
+    case ReplayFault::UNREADABLE:
+      return "REPLAY UNREADABLE";
     case ReplayFault::NOT_A_REPLAY:
       return "NOT A REPLAY";
     case ReplayFault::OTHER_VERSION:

@@ -25,13 +25,14 @@ struct Replay {
 };
 
 // Why the bytes of a file are no replay this game plays.
-enum class ReplayFault : uint8_t { NONE, NOT_A_REPLAY, OTHER_VERSION, CUT_OFF, DAMAGED };
+enum class ReplayFault : uint8_t { NONE, UNREADABLE, NOT_A_REPLAY, OTHER_VERSION, CUT_OFF, DAMAGED };
 
 struct ReplayReading {
   ReplayFault fault = ReplayFault::NONE;
   Replay replay;
   bool hasEntry = false;  // the replay's entry was read, whichever version made it
   std::string version;    // of the game that made it, when it says
+  std::string reason;     // why an unreadable file could not be read
 };
 
 // No replay is longer; a file beyond this is no replay.
@@ -46,6 +47,8 @@ ReplayReading ReadReplay(std::string_view bytes);
 // Only as far as the entry, from the file's first kReplayHeaderLimit bytes: whose replay it is,
 // also for a file of another version that keeps its entry where this one does.
 ReplayReading ReadReplayEntry(std::string_view bytes);
+// The file read whole and checked through as ReadReplay does.
+ReplayReading ReadReplayFile(const std::string& file);
 
 // What the player is told, on the console, of a fault of the file, named as the player named it.
 std::string ReplayFaultWords(const ReplayReading& reading, const std::string& file);

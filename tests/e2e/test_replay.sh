@@ -16,6 +16,12 @@ ON48="526 527"
 ON88="363 308"
 # The replay's mark before the first entry of the table.
 MARK1="61 326"
+# The timer's seconds, W H X Y.
+SECONDS_SHOWN="44 36 100 189"
+
+# The caption's third line says ENDED: two pixels of its E that neither SPEED's S nor PAUSED's P
+# has.
+ended() { e2e_shows 436 104 C9C9C9 && e2e_shows 440 106 C0C0C0; }
 
 e2e_prepare_data
 e2e_settings 1
@@ -24,6 +30,10 @@ e2e_play
 e2e_countdown_over
 e2e_press Right "the cube at the east edge" e2e_shows $ON48 $EDGE
 e2e_press Up "the cube at the north edge" e2e_shows $ON88 $EDGE
+# Eight seconds of the game's clock more, so that its replay runs long enough to be sped up.
+for _ in 1 2 3 4 5 6 7 8; do
+  e2e_until "the clock's next second" e2e_changed $SECONDS_SHOWN "$(e2e_sum $SECONDS_SHOWN)"
+done
 e2e_shot "$E2E_SHOTS/played.png"
 board=$(e2e_sum $BOARD)
 status=$(e2e_sum $STATUS)
@@ -54,10 +64,9 @@ for speed in 2 4 8; do
   e2e_tap Right "the caption at ${speed}x" e2e_changed $CAPTION "$caption"
 done
 e2e_shot "$E2E_SHOTS/replay-8x.png"
-at_8x=$(e2e_sum $CAPTION)
-e2e_until "the replay's end" e2e_changed $CAPTION "$at_8x"
+ended && e2e_fail "the replay ended before it was at 8x"
+e2e_until "the replay's end" ended
 e2e_shot "$E2E_SHOTS/replay-ended.png"
-ended=$(e2e_sum $CAPTION)
 e2e_same $BOARD "$board" || e2e_fail "the replay ended on another board than the game"
 e2e_same $STATUS "$status" || e2e_fail "the replay ended with another score, lines or level than the game"
 e2e_tap x "the highscores again" e2e_same $TABLE "$chosen"
@@ -72,7 +81,7 @@ e2e_wait_exit
 # The friend's game: --replay plays the file to the same end, and a key ends the program.
 cp "$E2E_DATA/replays/last" "$E2E_HOME/from-ann"
 e2e_start "$E2E_BIN" --replay "$E2E_HOME/from-ann"
-e2e_until "the friend's replay's end" e2e_same $CAPTION "$ended"
+e2e_until "the friend's replay's end" ended
 e2e_same $BOARD "$board" || e2e_fail "the friend's replay ended on another board"
 e2e_same $STATUS "$status" || e2e_fail "the friend's replay ended with another score, lines or level"
 xdotool key x

@@ -113,7 +113,7 @@ class Viewer {
 
 }  // namespace
 
-Watched WatchReplay(const Replay& replay) {
+void WatchReplay(const Replay& replay) {
   const int32_t mode = gGameMode;
   gGameMode = replay.entry.mode;
   Viewer viewer(replay.entry);
@@ -121,17 +121,12 @@ Watched WatchReplay(const Replay& replay) {
   PlayGame();
   const Dovorud::Playback playback = Dovorud::StopPlayback();
   pressed_escape = false;
-  Watched watched = Watched::TO_ITS_END;
-  if (playback == Dovorud::Playback::LEFT) {
-    watched = Watched::LEFT;
-  } else if (playback == Dovorud::Playback::NOT_THIS_GAME) {
-    watched = Watched::NOT_THIS_GAME;
+  if (playback == Dovorud::Playback::NOT_THIS_GAME) {
     ShowNotice(ReplayFaultCaption(ReplayFault::DAMAGED));
-  } else {
+  } else if (playback == Dovorud::Playback::PLAYED) {
     viewer.HoldTheEnd();
   }
   gGameMode = mode;
-  return watched;
 }
 
 void WatchReplayFile(const std::string& file) {

@@ -10,13 +10,9 @@
 
 namespace DazoRuza {
 
-enum class Watched : uint8_t {
-  TO_ITS_END,
-  LEFT,           // the viewer left with Esc
-  NOT_THIS_GAME,  // the game asked otherwise than the replay holds: stopped where it did
-};
-
-Watched WatchReplay(const RozoRuzavaZed::Replay& replay);
+// A game that asks otherwise than the replay holds is stopped there, and the replay said to be
+// damaged.
+void WatchReplay(const RozoRuzavaZed::Replay& replay);
 
 // The replay in the file, read whole and checked; a fault is said over the screen instead.
 void WatchReplayFile(const std::string& file);

@@ -22,6 +22,8 @@
 #include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/screens/HighscoreScreens.h"
 #include "RozoRuzavaZed/screens/ReplayFile.h"
+#include "RozoRuzavaZed/view/BoardDraw.h"
+#include "RozoRuzavaZed/view/StatusDisplay.h"
 #include "support/GameWorld.h"
 
 using namespace RozoRuzavaZed;
@@ -296,6 +298,27 @@ TEST(ReplayViewer, EscLeavesAtOnceBackToTheHighscores) {
   WatchFromTheHighscores(world, watching);
   EXPECT_LT(watching.took, 6000U) << "the rest of a " << kept.lasted << " ms game takes no time";
   EXPECT_EQ(watching.after, watching.before);
+}
+
+// A tape this game never made, in a file whose checksum is right: the game stops where it asks
+// otherwise, and the replay is said to be damaged over the board.
+TEST(ReplayViewer, AGameThatAsksOtherwiseStopsAndSaysTheReplayIsDamaged) {
+  GameWorld world(WorldSettings{.mode = RUSH, .sound = 3, .music = 3});
+  Replay forged;
+  forged.entry = {MARATHON, "EVE", 100, {2026, 12, 12, 10, 0, 0, 0, 0, false}};
+  Dovorud::StartRecording();
+  Dovorud::KeyDown(Dovorud::VK_UP);
+  Dovorud::Wait(5);
+  forged.tape = Dovorud::StopRecording();
+  std::vector<uint32_t> shown;
+  const uint64_t start = world.platform.Elapsed();
+  world.platform.At(start + 1000, [&shown] { shown = ReadBlock(220, 430, 270, 60); });
+  DazoRuza::WatchReplay(forged);
+  DrawShadowRect(220, 430, 490, 490);
+  DrawString("REPLAY DAMAGED", 231, 450);  // 249 pixels wide, centred on 355
+  EXPECT_EQ(shown, ReadBlock(220, 430, 270, 60));
+  EXPECT_LT(world.platform.Elapsed() - start, 2500U) << "the notice alone, no game";
+  EXPECT_EQ(gGameMode, RUSH);
 }
 
 }  // namespace

@@ -286,13 +286,15 @@ TEST(ReplayViewer, WatchedFromTheHighscoresAt8xToTheSameEndAndBackWithNothingWri
   EXPECT_EQ(PlayerFiles(world), files);
 }
 
-TEST(ReplayViewer, EscLeavesAtOnceBackToTheHighscores) {
+// A click on ANN's entry watches it too.
+TEST(ReplayViewer, AClickWatchesAndEscLeavesAtOnceBackToTheHighscores) {
   GameWorld world(WorldSettings{.mode = MARATHON, .sound = 3, .music = 3});
   world.platform.SetTimeLimit(60 * 60 * 1000);
   const KeptGame kept = PlayAndKeep(world);
   const uint64_t t = world.platform.Elapsed();
-  world.platform.Tap(t + 100, Dovorud::VK_DOWN);
-  world.platform.Tap(t + 300, Dovorud::VK_RETURN);
+  world.platform.At(t + 100, [&world] { world.platform.MoveMouse(300, 325); });
+  world.platform.At(t + 300, [&world] { world.platform.Left(true); });
+  world.platform.At(t + 350, [&world] { world.platform.Left(false); });
   world.platform.Tap(t + 6000, Dovorud::VK_ESCAPE);
   Watching watching;
   WatchFromTheHighscores(world, watching);

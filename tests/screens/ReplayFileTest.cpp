@@ -11,6 +11,7 @@
 #include "Dovorud/Tape.h"
 #include "RozoRuzavaZed/Version.h"
 #include "RozoRuzavaZed/screens/ReplayFile.h"
+#include "support/TempFolder.h"
 #include "support/VirtualPlatform.h"
 
 using namespace RozoRuzavaZed;
@@ -127,6 +128,19 @@ TEST(ReplayFile, NoReplayIsPlayedFromAFaultyFileAndThePlayerIsToldWhy) {
     EXPECT_EQ(reading.fault, c.fault) << c.what;
     EXPECT_EQ(ReplayFaultWords(reading, "shared"), c.words) << c.what;
   }
+}
+
+// From the disk: a file the game cannot read says why; the game's own file reads back whole.
+TEST(ReplayFile, ReadsAFileWholeOrSaysWhyItCannot) {
+  const TempFolder folder;
+  const ReplayReading missing = ReadReplayFile(folder.Path() / "gone");
+  EXPECT_EQ(missing.fault, ReplayFault::UNREADABLE);
+  EXPECT_EQ(ReplayFaultWords(missing, "gone"), "The replay \"gone\" cannot be read: No such file or directory.");
+  const Replay replay = SomeReplay();
+  folder.Write("sent", ReplayBytes(replay));
+  const ReplayReading sent = ReadReplayFile(folder.Path() / "sent");
+  EXPECT_EQ(sent.fault, ReplayFault::NONE);
+  EXPECT_EQ(sent.replay.tape, replay.tape);
 }
 
 TEST(ReplayFile, EveryCutIsCutOff) {

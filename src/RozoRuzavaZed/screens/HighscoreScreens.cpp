@@ -147,7 +147,7 @@ BackRequest ReadTableKeys(MenuFocus& keys, std::span<bool> change_option) {
 
 void DrawScoreBoard(int32_t temp_gamemode) {
   Dovorud::DrawBitmap(gBMP_game_mode[temp_gamemode], 235, 223);
-  DrawShadowRect(50, 300, 650, 620);
+  DrawShadowRect(kTableX1, 300, kTableX2, 620);
   for (int32_t r = 1; r <= kHighscoreEntries; ++r) {
     const HighScoreType& entry = gHighScores[temp_gamemode][r];
     const int32_t y = RowY(r);

@@ -136,15 +136,15 @@ Span PlayFor(RealTimePlatform& real, FramesSent& frames, const std::function<voi
         span.End();
         frames.End();
       }
-      Dovorud::InputKey(Dovorud::VK_RIGHT, false);
-      Dovorud::InputKey(Dovorud::VK_LEFT, false);
-      Dovorud::InputKey(Dovorud::VK_ESCAPE, true);
+      Dovorud::InputKey({.virtualKey = Dovorud::VK_RIGHT}, false);
+      Dovorud::InputKey({.virtualKey = Dovorud::VK_LEFT}, false);
+      Dovorud::InputKey({.virtualKey = Dovorud::VK_ESCAPE}, true);
       return;
     }
     input();
   };
   DazoRuza::PlayGame();
-  Dovorud::InputKey(Dovorud::VK_ESCAPE, false);
+  Dovorud::InputKey({.virtualKey = Dovorud::VK_ESCAPE}, false);
   return span;
 }
 
@@ -190,10 +190,10 @@ void BM_HeldArrowRolling(benchmark::State& state) {
       }
       const uint32_t want = column == 8 ? Dovorud::VK_LEFT : column == 1 ? Dovorud::VK_RIGHT : held;
       if (want != held) {
-        Dovorud::InputKey(held, false);
+        Dovorud::InputKey({.virtualKey = held}, false);
         held = want;
       }
-      Dovorud::InputKey(held, true);
+      Dovorud::InputKey({.virtualKey = held}, true);
     });
     state.counters["cpu_share"] = span.Share();
     state.counters["frames_per_s"] = frames.PerSecond(span);

@@ -8,6 +8,7 @@
 #include "RozoRuzavaZed/rules/Lines.h"
 #include "RozoRuzavaZed/rules/Modes.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
+#include "RozoRuzavaZed/screens/Controls.h"
 #include "RozoRuzavaZed/screens/PlayControls.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
@@ -25,11 +26,12 @@ constexpr uint32_t kSongStopMs = 50;
 constexpr uint32_t kGameOverMs = 2200;
 constexpr int32_t kSprintLines = 20;
 
+// The keys as the player chose them.
 void DrawKeyHelp() {
   DrawKeyHelpPanel();
-  DrawString("ESC:", 430, 27);
+  DrawString(ActionKeyName(kBack) + ":", 430, 27);
   DrawString("BACK TO MENU", 430, 52);
-  DrawString("P/PAUSE:", 430, 90);
+  DrawString(ActionKeyName(kPause) + (PauseKeyAlsoPauses() ? "/PAUSE:" : ":"), 430, 90);
   DrawString("PAUSE GAME", 430, 115);
 }
 

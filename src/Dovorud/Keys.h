@@ -26,6 +26,7 @@ constexpr uint32_t S = 22;
 constexpr uint32_t W = 26;
 constexpr uint32_t ESCAPE = 41;
 constexpr uint32_t F11 = 68;
+constexpr uint32_t PAUSE = 72;
 constexpr uint32_t RIGHT = 79;
 constexpr uint32_t LEFT = 80;
 constexpr uint32_t DOWN = 81;

@@ -14,6 +14,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
+#include "RozoRuzavaZed/screens/Controls.h"
 #include "RozoRuzavaZed/screens/HighscoreScreens.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/view/Projection.h"
@@ -337,6 +338,47 @@ TEST_F(PlayGameTest, AHeldArrowRollsTheCubeOverAndOver) {
   for (int32_t col = 4; col <= 8; ++col) {
     EXPECT_NE(gGamefld[4][col].clr, kEmptyColour) << "column " << col;
   }
+}
+
+// Keys chosen on the controls page, by their places: D rolls right and the right arrow no more;
+// Space pauses and P no more, while the Pause key still does.
+TEST_F(PlayGameTest, ChosenKeysRollAndPauseAndTheKeysTheyReplaceDoNot) {
+  constexpr Dovorud::KeyboardKey kD{.position = 0x07, .virtualKey = 'D'};
+  constexpr Dovorud::KeyboardKey kRight{.position = 0x4F, .virtualKey = Dovorud::VK_RIGHT};
+  constexpr Dovorud::KeyboardKey kSpace{.position = 0x2C, .virtualKey = Dovorud::VK_SPACE};
+  constexpr Dovorud::KeyboardKey kP{.position = 0x13, .virtualKey = Dovorud::VK_P};
+  constexpr Dovorud::KeyboardKey kPauseKey{.position = 0x48, .virtualKey = Dovorud::VK_PAUSE};
+  Start(MARATHON);
+  ChooseDefaultKeys();
+  ChooseActionKey(kRollRight, kD.position);
+  ChooseActionKey(kPause, kSpace.position);
+  std::vector<int32_t> columns;
+  std::vector<size_t> pauses;
+  const auto look = [&] {
+    columns.push_back(FindCubePos(DazoRuza::cube).index2);
+    pauses.push_back(SongPauses(Audio()));
+  };
+  At(kPlay, [&] { Platform().Hold(kRight); });
+  At(kPlay + 300, [&] {
+    Platform().Release(kRight);
+    look();
+  });
+  At(kPlay + 400, [&] { Platform().Hold(kD); });
+  At(kPlay + 500, [&] { Platform().Release(kD); });
+  At(kPlay + 800, look);
+  Platform().Tap(base + kPlay + 1000, kP);
+  At(kPlay + 1500, look);
+  Platform().Tap(base + kPlay + 2000, kSpace);  // pauses
+  At(kPlay + 2500, look);
+  Platform().Tap(base + kPlay + 3000, kSpace);  // resumes
+  Platform().Tap(base + kPlay + 9000, kPauseKey);
+  At(kPlay + 9500, look);
+  Platform().Tap(base + kPlay + 10000, kPauseKey);  // resumes
+  Tap(kPlay + 11000, Dovorud::VK_ESCAPE);
+  DazoRuza::PlayGame();
+
+  EXPECT_EQ(columns, (std::vector<int32_t>{4, 5, 5, 5, 5}));
+  EXPECT_EQ(pauses, (std::vector<size_t>{0, 0, 0, 1, 2}));
 }
 
 TEST_F(PlayGameTest, AClickBesideTheCubeRollsItThatWay) {

@@ -20,7 +20,6 @@ namespace RozoRuzavaZed {
 namespace {
 
 constexpr int32_t kSmallDigits = 0;
-constexpr int32_t kDigitWidth = 14;
 // Sprint times are stored as unsigned hundredths.
 constexpr auto kPerMinute = static_cast<uint32_t>(kHundredthsPerMinute);
 constexpr auto kPerSecond = static_cast<uint32_t>(kHundredthsPerSecond);
@@ -44,7 +43,7 @@ std::string_view WholeName(const HighScoreType& entry) { return {entry.name.data
 void DrawTwoDigits(uint32_t value, int32_t unitsX, int32_t y) {
   const auto number = static_cast<int32_t>(value % 100);
   for (int32_t pos = 1; pos <= 2; ++pos) {
-    DrawNr(kSmallDigits, number, pos, static_cast<uint32_t>(unitsX - kDigitWidth * (pos - 1)),
+    DrawNr(kSmallDigits, number, pos, static_cast<uint32_t>(unitsX - kSmallDigitWidth * (pos - 1)),
            static_cast<uint32_t>(y));
   }
 }
@@ -159,7 +158,7 @@ void DrawScore(uint32_t score, int32_t x, int32_t y) {
   const auto value = static_cast<int32_t>(std::min(score, kStoredNumberLimit));
   const int32_t digits = FindMagn(value);
   for (int32_t pos = 1; pos <= digits; ++pos) {
-    DrawNr(kSmallDigits, value, pos, static_cast<uint32_t>(x - kDigitWidth * pos), static_cast<uint32_t>(y));
+    DrawNr(kSmallDigits, value, pos, static_cast<uint32_t>(x - kSmallDigitWidth * pos), static_cast<uint32_t>(y));
   }
 }
 

@@ -111,6 +111,8 @@ void SetKey(uint32_t slot, uint32_t key, bool down) {
   }
 }
 
+bool IsModifier(uint32_t k) { return k == VK_SHIFT || k == VK_CONTROL || k == VK_ALT; }
+
 // The game has looked at the key and found it held. Caller holds guard.
 void Seen(uint32_t slot) {
   Slot& s = keyboard[slot];
@@ -147,7 +149,9 @@ void InputKeyLetGoWhenSeen(KeyboardKey key) {
   const std::lock_guard lock(guard);
   Slot& s = keyboard[slot];
   if (!s.held) return;
-  if (s.seen) {
+  // A modifier only ever counts together with a key pressed while it is held: one let go
+  // before that key came is not held for it.
+  if (s.seen || IsModifier(s.key)) {
     SetKey(slot, s.key, false);
   } else {
     s.letGoWhenSeen = true;

@@ -4,7 +4,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_play
 e2e_countdown_over
-e2e_hold p "the pause picture" 1 1 333 440
+pause_spot=$(e2e_sum 1 1 333 440)
+e2e_tap p "the pause picture" e2e_changed 1 1 333 440 "$pause_spot"
 e2e_shot "$E2E_SHOTS/paused.png"
 e2e_close_window
 # Waited for in this shell: a command substitution cannot collect the status of the game.

@@ -1,5 +1,7 @@
 #include "DazoRuza/PlayGame.h"
 
+#include <algorithm>
+
 #include "DazoRuza/MainState.h"
 #include "Dovorud/Dovorud.h"
 #include "Music/Music.h"
@@ -10,6 +12,7 @@
 #include "RozoRuzavaZed/rules/Rolling.h"
 #include "RozoRuzavaZed/screens/Controls.h"
 #include "RozoRuzavaZed/screens/PlayControls.h"
+#include "RozoRuzavaZed/screens/Statistics.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
 
@@ -140,9 +143,17 @@ void EndGame() {
     Music::StopSong(gMID[2]);
     Dovorud::Wait(kSongStopMs);
   }
+  // The last stretch of play: a clock that ran out counts up to its end.
+  const int32_t played = TimeDeltaHundreds(gTime_start, gTime_now);
+  const int32_t counted = CountsDown() ? std::clamp(gTimer, 0, played) : played;
+  gTally.hundredthsPlayed += static_cast<uint32_t>(counted);
   if (gGameMode == SPRINT) {
     // The final time of the run, pauses excluded.
-    gTimer += TimeDeltaHundreds(gTime_start, gTime_now);
+    gTimer += played;
+  }
+  if (!pressed_escape && KeepsStatistics(gGameMode)) {
+    const auto result = static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore);
+    SaveFinishedGame(gGameMode, gTally, {result, ResultDate(Dovorud::Now())});
   }
   if (!pressed_escape && gGameMode != SPRINT) {
     Dovorud::DrawBitmap(gBMP_gameover, 200, 410);

@@ -20,6 +20,7 @@ int32_t gMouseX = 0;
 int32_t gSoundCheck = 0;
 int32_t gMusicCheck = 0;
 bool gSymbols = false;
+GameTally gTally;
 Arr<HighScoreTable, 1, 3> gHighScores;
 
 Arr<Arr<uint32_t, 0, 9>, 0, 1> gBMP_nr;

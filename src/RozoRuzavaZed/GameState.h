@@ -115,7 +115,15 @@ constexpr int32_t SPRINT = 3;
 constexpr int32_t PRACTICE = 4;
 constexpr int32_t TUTORIAL = 5;
 
+// What the game being played has done so far, for the player's statistics.
+struct GameTally {
+  uint32_t hundredthsPlayed = 0;          // pauses left out
+  std::array<uint32_t, 7> blocks{};       // locked, by colour in table order
+  std::array<uint32_t, 5> linesAtOnce{};  // clearances of one to five lines at once
+};
+
 // The game's globals.
+extern GameTally gTally;
 extern GameField gGamefld;
 extern int32_t gLevel;
 extern int32_t gScore;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -105,6 +107,10 @@ TEST_F(PlayGameTest, MarathonThatRunsOutShowsGameOver) {
   EXPECT_LE(SinceStart(), 2900U + 3000U + 2200U + 200U);
   const auto shown = ReadBlock(200, 410, 304, 77);
   EXPECT_EQ(shown, PictureAlone(gBMP_gameover, 200, 410, 304, 77));
+  // Its three seconds, no score, at the virtual clock's date.
+  EXPECT_EQ(world->folder.Read("statistics"),
+            "marathon\ngames 1\nplayed 300\nblocks 0 0 0 0 0 0 0\nlines 0 0 0 0 0\nsum 0\nbest 0\n"
+            "result 2026-12-12 10:00 0\n");
 
   const auto gameOver = Audio().SongFrom("sound/korvex_gameover.mid");
   EXPECT_EQ(Audio().CurrentSong(), gameOver);
@@ -213,6 +219,11 @@ TEST_F(PlayGameTest, SprintEndsAtTwentyLinesWithItsTimeLessThePause) {
   int32_t end = 0;
   TimeToHundreds(gTime_now, end);
   EXPECT_NEAR(gTimer, end - playStart - 500, 6);
+  // One yellow block and one line at once; the time is the game's, pause left out.
+  const std::string time = std::to_string(gTimer);
+  EXPECT_EQ(world->folder.Read("statistics"), "sprint\ngames 1\nplayed " + time +
+                                                  "\nblocks 1 0 0 0 0 0 0\nlines 1 0 0 0 0\nsum " + time + "\nbest " +
+                                                  time + "\nresult 2026-12-12 10:00 " + time + "\n");
   // No game-over picture and song after a sprint.
   EXPECT_EQ(Plays("sound/korvex_gameover.mid"), 0U);
   const auto shown = ReadBlock(200, 410, 304, 77);
@@ -307,6 +318,7 @@ TEST_F(PlayGameTest, EscapeEndsTheGameWithoutGameOver) {
 
   EXPECT_TRUE(DazoRuza::pressed_escape);
   EXPECT_LT(SinceStart(), kPlay + 200);
+  EXPECT_FALSE(std::filesystem::exists("statistics")) << "a game left is no game finished";
   EXPECT_EQ(Plays("sound/korvex_gameover.mid"), 0U);
   EXPECT_FALSE(Audio().SongAudible(Audio().SongFrom("sound/korvex_dance.mid")));
 }

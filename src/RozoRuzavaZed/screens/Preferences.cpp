@@ -104,10 +104,7 @@ bool ReadPreferencesText(std::string_view text) {
   std::vector<std::string_view> seen;
   bool whole = true;
   while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::string_view line = TakeLine(text);
     if (Trimmed(line).empty()) continue;
     if (!ReadLine(line, seen)) whole = false;
   }

@@ -148,7 +148,7 @@ std::string StatisticsText(const Statistics& statistics) {
   std::string text;
   for (std::size_t i = 0; i < statistics.size(); ++i) {
     const ModeStatistics& m = statistics[i];
-    if (m.games == 0) continue;
+    if (m == ModeStatistics{}) continue;
     text.append(kModeNames[i]).append("\n");
     AppendValue(text, "games", m.games);
     AppendValue(text, "played", m.hundredthsPlayed);

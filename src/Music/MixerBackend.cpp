@@ -5,12 +5,16 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <vector>
+
+#include "Music/MidiPresets.h"
 
 namespace Music {
 namespace {
@@ -24,6 +28,7 @@ constexpr uint32_t kFullVolume = 255;
 // The synthesiser's gain at the mixer's full volume; its own default is 0.2.
 constexpr float kFullGain = 1.2f;
 constexpr int kVoices = 128;
+constexpr int kBytesPerFrame = 4;  // 16-bit stereo
 
 // 0..255 onto the mixer's 0..128, rounded, so that 255 is full and only 0 is silent.
 int MixerVolume(uint32_t volume) {
@@ -67,19 +72,25 @@ struct MixerBackend::Device {
   bool open = false;
   bool haveSoundFont = false;
   bool mp3 = false;
+  int rate = kMixRate;  // the device's, set before the audio thread renders
 
   std::vector<Song> songs;
   std::vector<Mix_Chunk*> samples;
   std::vector<uint32_t> plays = std::vector<uint32_t>(kChannels, 0);
 
   // One synthesiser for every song, made with the first song loaded. The audio thread renders
-  // the current song's player into the music stream; both threads use them under songGuard.
+  // the current song's player into the music stream; both threads use the player under
+  // songGuard, and the audio thread reaches the synthesiser only through the player.
   std::mutex songGuard;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
+  int soundFontId = FLUID_FAILED;
   fluid_player_t* player = nullptr;
   SongId current = 0;  // the song in the music stream
   bool paused = false;
+
+  std::atomic<uint64_t> buffers{0};
+  std::atomic<uint64_t> lateBuffers{0};
 
   const Song* FindSong(SongId song) const { return song >= 1 && song <= songs.size() ? &songs[song - 1] : nullptr; }
   Mix_Chunk* Sample(SampleId sample) const {
@@ -95,24 +106,37 @@ struct MixerBackend::Device {
     return plays[static_cast<size_t>(channel)] == play ? channel : -1;
   }
 
-  // Reads the soundfont, once; false when it can't be read.
+  // Reads the soundfont, once; false when it can't be read. Without songGuard, so the audio
+  // thread mixes the sounds on meanwhile: no song plays yet, so it leaves the synthesiser alone.
   bool StartSynth() {
     if (synth != nullptr) return true;
-    int rate = kMixRate;
-    Mix_QuerySpec(&rate, nullptr, nullptr);
-    settings = new_fluid_settings();
-    fluid_settings_setnum(settings, "synth.sample-rate", rate);
+    fluid_settings_t* made = new_fluid_settings();
+    fluid_settings_setnum(made, "synth.sample-rate", rate);
     // Only the instruments the songs use are read into memory, not the whole soundfont; and
     // voices enough for the songs (86 at most at once, in the game-over song), not 256.
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(settings, "synth.polyphony", kVoices);
-    synth = new_fluid_synth(settings);
-    if (synth != nullptr && fluid_synth_sfload(synth, soundFont.c_str(), 1) != FLUID_FAILED) return true;
-    if (synth != nullptr) delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
-    synth = nullptr;
-    settings = nullptr;
-    return false;
+    fluid_settings_setint(made, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(made, "synth.polyphony", kVoices);
+    fluid_synth_t* started = new_fluid_synth(made);
+    const int id = started != nullptr ? fluid_synth_sfload(started, soundFont.c_str(), 1) : FLUID_FAILED;
+    if (id == FLUID_FAILED) {
+      if (started != nullptr) delete_fluid_synth(started);
+      delete_fluid_settings(made);
+      return false;
+    }
+    settings = made;
+    synth = started;
+    soundFontId = id;
+    // Every channel starts on the first piano, the drum channel on the first drum kit, and
+    // goes back to them when a song ends.
+    KeepLoaded({{0, 0}, {kDrumBank, 0}});
+    return true;
+  }
+
+  // Reads the presets' samples now and keeps them: the synthesiser would read them when a
+  // program change selects a preset, which happens on the audio thread, and let them go
+  // when the channel moves on.
+  void KeepLoaded(const std::vector<Preset>& presets) const {
+    for (const Preset& preset : presets) fluid_synth_pin_preset(synth, soundFontId, preset.bank, preset.program);
   }
 
   // Caller holds songGuard. The notes still sounding end with the song, as with a song of its own.
@@ -125,14 +149,24 @@ struct MixerBackend::Device {
     paused = false;
   }
 
-  // The mixer's music hook, on the audio thread: the stream comes in silent.
+  // The stream comes in silent.
+  void Render(Uint8* stream, int bytes) {
+    const std::lock_guard lock(songGuard);
+    if (player == nullptr || paused) return;
+    // A song played once is over with its last event, and nothing more is heard of it.
+    if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return;
+    fluid_synth_write_s16(synth, bytes / kBytesPerFrame, stream, 0, 2, stream, 1, 2);
+  }
+
+  // The mixer's music hook, on the audio thread, for every buffer the device plays.
   static void RenderSong(void* self, Uint8* stream, int bytes) {
     auto* device = static_cast<Device*>(self);
-    const std::lock_guard lock(device->songGuard);
-    if (device->player == nullptr || device->paused) return;
-    // A song played once is over with its last event, and nothing more is heard of it.
-    if (fluid_player_get_status(device->player) == FLUID_PLAYER_DONE) return;
-    fluid_synth_write_s16(device->synth, bytes / 4, stream, 0, 2, stream, 1, 2);
+    const auto start = std::chrono::steady_clock::now();
+    device->Render(stream, bytes);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double plays = static_cast<double>(bytes / kBytesPerFrame) / device->rate;
+    device->buffers.fetch_add(1, std::memory_order_relaxed);
+    if (took.count() > plays) device->lateBuffers.fetch_add(1, std::memory_order_relaxed);
   }
 
   ~Device() {
@@ -175,22 +209,26 @@ bool MixerBackend::Open() {
   }
   if (!device->mp3) std::puts("No MP3 decoder: the MP3 sounds stay silent.");
   Mix_AllocateChannels(kChannels);
+  Mix_QuerySpec(&device->rate, nullptr, nullptr);
   std::error_code error;
   device->haveSoundFont = std::filesystem::is_regular_file(device->soundFont, error);
+  device->buffers = 0;
+  device->lateBuffers = 0;
   Mix_HookMusic(Device::RenderSong, device.get());
   device->open = true;
   return true;
+}
+
+MixerBackend::Renders MixerBackend::RenderCounts() const {
+  return {device->buffers.load(std::memory_order_relaxed), device->lateBuffers.load(std::memory_order_relaxed)};
 }
 
 AudioBackend::SongId MixerBackend::LoadSong(const char* file) {
   // Another soundfont than ours could sound anything but right, so without it: no music.
   if (!device->open || !device->haveSoundFont) return 0;
   std::vector<char> midi = ReadMidi(file);
-  if (midi.empty()) return 0;
-  {
-    const std::lock_guard lock(device->songGuard);
-    if (!device->StartSynth()) return 0;
-  }
+  if (midi.empty() || !device->StartSynth()) return 0;
+  device->KeepLoaded(PresetsOf(midi));
   device->songs.push_back({std::move(midi), MIX_MAX_VOLUME});
   return static_cast<SongId>(device->songs.size());
 }

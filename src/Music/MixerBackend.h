@@ -29,6 +29,9 @@ class MixerBackend final : public AudioBackend {
 
   bool Open() override;
 
+  // Loading a song reads from the disk all that its instruments need, so that the audio thread
+  // never waits for the disk while it plays. The synthesiser waits meanwhile: songs are loaded
+  // before one plays.
   SongId LoadSong(const char* file) override;
   void PlaySong(SongId song, bool loop) override;
   void StopSong(SongId song) override;
@@ -39,6 +42,15 @@ class MixerBackend final : public AudioBackend {
   ChannelId PlaySample(SampleId sample, bool loop) override;
   void StopChannel(ChannelId channel) override;
   void SetChannelVolume(ChannelId channel, uint32_t volume) override;
+
+  // The buffers of the music stream the audio thread rendered since the device opened, and of
+  // them those it took longer to render than they take to play: on a real device each of
+  // those is heard as a gap, an underrun.
+  struct Renders {
+    uint64_t buffers = 0;
+    uint64_t late = 0;
+  };
+  Renders RenderCounts() const;
 
  private:
   struct Device;

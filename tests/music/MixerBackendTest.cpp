@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "Music/MixerBackend.h"
 #include "Music/Music.h"
+#include "support/AudioThread.h"
 #include "support/TempFolder.h"
 
 namespace Music {
@@ -70,6 +72,12 @@ class DiskAudio : public ::testing::Test {
     int peak = 0;
     for (int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
     return peak;
+  }
+
+  // The game's three songs, in the order the game loads them.
+  static std::array<uint32_t, 3> LoadTheSongs() {
+    return {LoadSong(SoundFile("korvex_titlescreen.mid").c_str()), LoadSong(SoundFile("korvex_dance.mid").c_str()),
+            LoadSong(SoundFile("korvex_gameover.mid").c_str())};
   }
 
   // Declared before the mixer, so the folder goes only after the device that writes into it.
@@ -202,9 +210,7 @@ TEST_F(DiskAudio, ASongPlayedOnceEndsAndALoopingOneStartsOver) {
 
 TEST_F(DiskAudio, SongsTakeTurnsAndEachStartsFromItsBeginning) {
   ASSERT_TRUE(InitMusic());
-  const uint32_t title = LoadSong(SoundFile("korvex_titlescreen.mid").c_str());
-  const uint32_t dance = LoadSong(SoundFile("korvex_dance.mid").c_str());
-  const uint32_t gameOver = LoadSong(SoundFile("korvex_gameover.mid").c_str());
+  const auto [title, dance, gameOver] = LoadTheSongs();
   ASSERT_EQ(gameOver, 3u);
   // Each song in turn, each heard; the one before ends with it.
   for (const uint32_t song : {title, dance, title, gameOver}) {
@@ -220,6 +226,22 @@ TEST_F(DiskAudio, SongsTakeTurnsAndEachStartsFromItsBeginning) {
   StopSong(gameOver);
   PlaySong(dance, true);
   EXPECT_GT(PeakOfNext(), kAudible) << "a stopped song leaves the synthesiser to the next";
+}
+
+// The songs load what their instruments need: while they play, one after the other, the audio
+// thread reads nothing from the disk, where it would wait while the device runs dry.
+TEST_F(DiskAudio, PlayingTheSongsReadsNothingOnTheAudioThread) {
+  ASSERT_TRUE(InitMusic());
+  const auto [title, dance, gameOver] = LoadTheSongs();
+  ASSERT_EQ(gameOver, 3u);
+  const std::optional<uint64_t> before = AudioThreadBytesRead();
+  ASSERT_TRUE(before.has_value()) << "no audio thread found";
+  for (const uint32_t song : {title, dance, gameOver, title}) {
+    PlaySong(song, false);
+    SetSongVolume(song, 255);
+    EXPECT_GT(PeakOfNext(), kAudible) << "song " << song;
+  }
+  EXPECT_EQ(AudioThreadBytesRead(), before);
 }
 
 // --- Channels: a play that has no channel, or whose channel moved on, touches nothing else

@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
   Dovorud::InstallPlatform(platform);
   Music::MixerBackend audio;
   Music::InstallAudioBackend(audio);
+  // The sound device's thread renders the songs until the device closes: also when the game
+  // ends from deep inside, with the window closed or on a fatal stop.
+  const Dovorud::AtProgramEnd closeAudio([&audio] { audio.Close(); });
 
   RozoRuzavaZed::InitRozoRuzavaZed();
   Dovorud::Window("ZANDoPLEX", 700, 750);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "Dovorud/DateTime.h"
 
@@ -40,9 +41,22 @@ void MousePos(int32_t& x, int32_t& y);
 // that opens or a pointer that comes in from outside moves nothing.
 bool MouseMoved();
 bool MouseLeft();
-// Every stop of the program but the quit button's goes through here: takes the window down
-// first, so that no window thread outlives the game, then ends the process with this status.
+// Every stop of the program but the quit button's goes through here: stops what was asked to
+// stop at the end, then takes the window down, so that no thread of the game outlives it, then
+// ends the process with this status.
 [[noreturn]] void EndProgram(int status);
+// While it lives, EndProgram calls `stop` before the process ends, the latest first: for what
+// runs on a thread of its own that this layer does not know of, such as the sound device.
+class AtProgramEnd {
+ public:
+  explicit AtProgramEnd(std::function<void()> stop);
+  ~AtProgramEnd();
+  AtProgramEnd(const AtProgramEnd&) = delete;
+  AtProgramEnd& operator=(const AtProgramEnd&) = delete;
+
+ private:
+  std::function<void()> stop;
+};
 // Key presses wait in a small queue, oldest first; when it is full the oldest press gives way.
 // A key's auto-repeats leave the queue when the key is let go, and a key held through
 // FlushKeys queues no repeats until it is let go.

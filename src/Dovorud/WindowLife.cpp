@@ -1,7 +1,9 @@
-// Opening and closing the one window, and the end of the game when the player closes it.
+// Opening and closing the one window, and the end of the game: when the player closes it, and
+// what stops before the process ends.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "Dovorud/Platform.h"
 #include "Layer.h"
@@ -13,6 +15,8 @@ std::atomic<WinState> state{STATE_DEAD};
 std::atomic<bool> playerClosed{false};
 // Game thread only: the platform whose window is open, with our buffers made for it.
 Platform* windowPlatform = nullptr;
+// Game thread only: what EndProgram stops, oldest first.
+std::vector<const std::function<void()>*> stopsAtEnd;
 
 }  // namespace
 
@@ -69,8 +73,18 @@ void Layer::EndIfPlayerClosed() {
   if (playerClosed.load()) EndProgram(EXIT_SUCCESS);
 }
 
+AtProgramEnd::AtProgramEnd(std::function<void()> stopIt) : stop(std::move(stopIt)) { stopsAtEnd.push_back(&stop); }
+
+AtProgramEnd::~AtProgramEnd() { std::erase(stopsAtEnd, &stop); }
+
 void EndProgram(int status) {
-  // With the window thread gone, ending the process races nothing of ours.
+  // Each is taken out before it runs, so that one that ends the program itself ends it once.
+  while (!stopsAtEnd.empty()) {
+    const std::function<void()>* stop = stopsAtEnd.back();
+    stopsAtEnd.pop_back();
+    (*stop)();
+  }
+  // With the other threads gone, ending the process races nothing of ours.
   KillWindow();
   std::exit(status);
 }

@@ -169,22 +169,29 @@ struct MixerBackend::Device {
     if (took.count() > plays) device->lateBuffers.fetch_add(1, std::memory_order_relaxed);
   }
 
-  ~Device() {
+  void Close() {
     if (!open) return;
+    open = false;
+    // Once the hook is off, the audio thread is out of it for good.
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (Mix_Chunk* sample : samples) Mix_FreeChunk(sample);
-    {
-      // After the audio thread's last use of them.
-      const std::lock_guard lock(songGuard);
-      if (player != nullptr) delete_fluid_player(player);
-      if (synth != nullptr) delete_fluid_synth(synth);
-      if (settings != nullptr) delete_fluid_settings(settings);
-    }
+    samples.clear();
+    songs.clear();
     Mix_CloseAudio();
+    if (player != nullptr) delete_fluid_player(player);
+    if (synth != nullptr) delete_fluid_synth(synth);
+    if (settings != nullptr) delete_fluid_settings(settings);
+    player = nullptr;
+    synth = nullptr;
+    settings = nullptr;
+    current = 0;
+    paused = false;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+
+  ~Device() { Close(); }
 };
 
 MixerBackend::MixerBackend(std::string soundFont, Mp3DecoderStart startMp3) : device(std::make_unique<Device>()) {
@@ -218,6 +225,8 @@ bool MixerBackend::Open() {
   device->open = true;
   return true;
 }
+
+void MixerBackend::Close() { device->Close(); }
 
 MixerBackend::Renders MixerBackend::RenderCounts() const {
   return {device->buffers.load(std::memory_order_relaxed), device->lateBuffers.load(std::memory_order_relaxed)};

@@ -23,11 +23,15 @@ class MixerBackend final : public AudioBackend {
   // Without the soundfont songs don't load and the game plays without music. Without the MP3
   // decoder the MP3 sounds don't load; the rest plays.
   explicit MixerBackend(std::string soundFont = kDefaultSoundFont, Mp3DecoderStart startMp3 = StartMixerMp3Decoder);
+  // Closes the device.
   ~MixerBackend() override;
   MixerBackend(const MixerBackend&) = delete;
   MixerBackend& operator=(const MixerBackend&) = delete;
 
   bool Open() override;
+  // Stops the audio thread and lets go of the device, the synthesiser and everything loaded;
+  // afterwards every call but Open does nothing.
+  void Close();
 
   // Loading a song reads from the disk all that its instruments need, so that the audio thread
   // never waits for the disk while it plays. The synthesiser waits meanwhile: songs are loaded

@@ -244,6 +244,29 @@ TEST_F(DiskAudio, PlayingTheSongsReadsNothingOnTheAudioThread) {
   EXPECT_EQ(AudioThreadBytesRead(), before);
 }
 
+// Closing, with a song and a sound playing, ends the audio thread before it returns; what was
+// loaded is let go, and the device plays again once it opens again.
+TEST_F(DiskAudio, CloseEndsTheAudioThreadAndTheDeviceOpensAgain) {
+  ASSERT_TRUE(mixer.Open());
+  const std::string dance = SoundFile("korvex_dance.mid");
+  const std::string line = SoundFile("linemade.wav");
+  mixer.PlaySong(mixer.LoadSong(dance.c_str()), true);
+  mixer.PlaySample(mixer.LoadSample(line.c_str()), true);
+  ASSERT_GT(PeakOfNext(), kAudible);
+
+  mixer.Close();
+  EXPECT_FALSE(AudioThreadBytesRead().has_value()) << "the audio thread outlived the device";
+  EXPECT_EQ(mixer.LoadSong(dance.c_str()), 0u);
+  EXPECT_EQ(mixer.PlaySample(1, false), -1) << "a sample of before";
+  mixer.PlaySong(1, true);  // a song of before: nothing
+
+  ASSERT_TRUE(mixer.Open());
+  const AudioBackend::SongId again = mixer.LoadSong(dance.c_str());
+  EXPECT_EQ(again, 1u);
+  mixer.PlaySong(again, true);
+  EXPECT_GT(PeakOfNext(), kAudible);
+}
+
 // --- Channels: a play that has no channel, or whose channel moved on, touches nothing else
 
 TEST_F(DiskAudio, ASoundWithoutAChannelLeavesTheOthersPlaying) {

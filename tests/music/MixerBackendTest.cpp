@@ -234,6 +234,8 @@ TEST_F(DiskAudio, PlayingTheSongsReadsNothingOnTheAudioThread) {
   ASSERT_TRUE(InitMusic());
   const auto [title, dance, gameOver] = LoadTheSongs();
   ASSERT_EQ(gameOver, 3u);
+  // The thread names itself once it runs, before it writes anything.
+  ASSERT_TRUE(WaitForBytes(1)) << "the audio device stalled";
   const std::optional<uint64_t> before = AudioThreadBytesRead();
   ASSERT_TRUE(before.has_value()) << "no audio thread found";
   for (const uint32_t song : {title, dance, gameOver, title}) {
@@ -253,6 +255,7 @@ TEST_F(DiskAudio, CloseEndsTheAudioThreadAndTheDeviceOpensAgain) {
   mixer.PlaySong(mixer.LoadSong(dance.c_str()), true);
   mixer.PlaySample(mixer.LoadSample(line.c_str()), true);
   ASSERT_GT(PeakOfNext(), kAudible);
+  ASSERT_TRUE(AudioThreadBytesRead().has_value()) << "no audio thread found";
 
   mixer.Close();
   EXPECT_FALSE(AudioThreadBytesRead().has_value()) << "the audio thread outlived the device";

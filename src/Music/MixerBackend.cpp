@@ -46,10 +46,21 @@ std::vector<char> ReadMidi(const char* file) {
   return midi;
 }
 
+// Every channel starts on the first piano, the drum channel on the first drum kit, and goes
+// back to them when a song ends.
+const std::vector<Preset> kStartPresets = {{0, 0}, {kDrumBank, 0}};
+
 struct Song {
   std::vector<char> midi;
+  std::vector<Preset> presets;  // those its program changes select, but the start presets
   int volume = MIX_MAX_VOLUME;  // the mixer's, applied whenever the song becomes current
 };
+
+std::vector<Preset> SongPresets(const std::vector<char>& midi) {
+  std::vector<Preset> presets = PresetsOf(midi);
+  std::erase_if(presets, [](const Preset& p) { return std::ranges::find(kStartPresets, p) != kStartPresets.end(); });
+  return presets;
+}
 
 // An MP3 file begins with an ID3 tag or with the sync bits of an MPEG audio frame.
 bool IsMp3(const char* file) {
@@ -85,6 +96,7 @@ struct MixerBackend::Device {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   int soundFontId = FLUID_FAILED;
+  std::vector<Preset> songPresets;  // held in memory for the song in the stream
   fluid_player_t* player = nullptr;
   SongId current = 0;  // the song in the music stream
   bool paused = false;
@@ -126,17 +138,18 @@ struct MixerBackend::Device {
     settings = made;
     synth = started;
     soundFontId = id;
-    // Every channel starts on the first piano, the drum channel on the first drum kit, and
-    // goes back to them when a song ends.
-    KeepLoaded({{0, 0}, {kDrumBank, 0}});
+    for (const Preset& preset : kStartPresets) fluid_synth_pin_preset(synth, soundFontId, preset.bank, preset.program);
     return true;
   }
 
-  // Reads the presets' samples now and keeps them: the synthesiser would read them when a
-  // program change selects a preset, which happens on the audio thread, and let them go
-  // when the channel moves on.
-  void KeepLoaded(const std::vector<Preset>& presets) const {
-    for (const Preset& preset : presets) fluid_synth_pin_preset(synth, soundFontId, preset.bank, preset.program);
+  // Reads the samples of a song's presets and keeps them while it is the song in the stream:
+  // the synthesiser would read them when a program change selects a preset, which happens on
+  // the audio thread. Those of the song before go first, so that only one song's are held.
+  // With no song in the stream, as the audio thread then leaves the synthesiser alone.
+  void KeepLoadedFor(const Song& song) {
+    for (const Preset& preset : songPresets) fluid_synth_unpin_preset(synth, soundFontId, preset.bank, preset.program);
+    songPresets = song.presets;
+    for (const Preset& preset : songPresets) fluid_synth_pin_preset(synth, soundFontId, preset.bank, preset.program);
   }
 
   // Caller holds songGuard. The notes still sounding end with the song, as with a song of its own.
@@ -178,6 +191,7 @@ struct MixerBackend::Device {
     for (Mix_Chunk* sample : samples) Mix_FreeChunk(sample);
     samples.clear();
     songs.clear();
+    songPresets.clear();
     Mix_CloseAudio();
     if (player != nullptr) delete_fluid_player(player);
     if (synth != nullptr) delete_fluid_synth(synth);
@@ -237,16 +251,21 @@ AudioBackend::SongId MixerBackend::LoadSong(const char* file) {
   if (!device->open || !device->haveSoundFont) return 0;
   std::vector<char> midi = ReadMidi(file);
   if (midi.empty() || !device->StartSynth()) return 0;
-  device->KeepLoaded(PresetsOf(midi));
-  device->songs.push_back({std::move(midi), MIX_MAX_VOLUME});
+  std::vector<Preset> presets = SongPresets(midi);
+  device->songs.push_back({std::move(midi), std::move(presets), MIX_MAX_VOLUME});
   return static_cast<SongId>(device->songs.size());
 }
 
 void MixerBackend::PlaySong(SongId song, bool loop) {
   const Song* midi = device->FindSong(song);
   if (!midi) return;
+  {
+    const std::lock_guard lock(device->songGuard);
+    device->EndSong();
+  }
+  // Without songGuard: the sounds mix on while the disk is read.
+  device->KeepLoadedFor(*midi);
   const std::lock_guard lock(device->songGuard);
-  device->EndSong();
   fluid_player_t* player = new_fluid_player(device->synth);
   if (player == nullptr) return;
   fluid_player_add_mem(player, midi->midi.data(), midi->midi.size());

@@ -33,10 +33,10 @@ class MixerBackend final : public AudioBackend {
   // afterwards every call but Open does nothing.
   void Close();
 
-  // Loading a song reads from the disk all that its instruments need, so that the audio thread
-  // never waits for the disk while it plays. The synthesiser waits meanwhile: songs are loaded
-  // before one plays.
   SongId LoadSong(const char* file) override;
+  // Reads from the disk all that the song's instruments need before it starts, on the calling
+  // thread, so that the audio thread never waits for the disk while the song plays; the sounds
+  // mix on meanwhile.
   void PlaySong(SongId song, bool loop) override;
   void StopSong(SongId song) override;
   void PauseSong(SongId song, bool pause) override;

@@ -196,15 +196,16 @@ constexpr uintmax_t kAfterGameOverBytes = kGameOverBytes + 3 * kBytesPerSecond /
 TEST_F(DiskAudio, ASongPlayedOnceEndsAndALoopingOneStartsOver) {
   ASSERT_TRUE(InitMusic());
   const uint32_t gameOver = LoadSong(SoundFile("korvex_gameover.mid").c_str());
-  uintmax_t start = Written();
+  // Each time from when the song is in the stream, which is once PlaySong returns.
   PlaySong(gameOver, false);
   SetSongVolume(gameOver, 255);
+  uintmax_t start = Written();
   EXPECT_GT(PeakFrom(start + kSettleBytes), kAudible) << "first play";
   EXPECT_LE(PeakFrom(start + kSettleBytes + kAfterGameOverBytes), kSongSilence) << "over after one play";
 
-  start = Written();
   PlaySong(gameOver, true);
   SetSongVolume(gameOver, 255);
+  start = Written();
   EXPECT_GT(PeakFrom(start + kSettleBytes + kAfterGameOverBytes), kAudible) << "second time round";
 }
 
@@ -219,17 +220,18 @@ TEST_F(DiskAudio, SongsTakeTurnsAndEachStartsFromItsBeginning) {
     EXPECT_GT(PeakOfNext(), kAudible) << "song " << song;
   }
   // The game-over song from its start again: over after one play, with nothing of the others.
-  const uintmax_t start = Written();
   PlaySong(gameOver, false);
   SetSongVolume(gameOver, 255);
+  const uintmax_t start = Written();
   EXPECT_LE(PeakFrom(start + kSettleBytes + kAfterGameOverBytes), kSongSilence);
   StopSong(gameOver);
   PlaySong(dance, true);
   EXPECT_GT(PeakOfNext(), kAudible) << "a stopped song leaves the synthesiser to the next";
 }
 
-// The songs load what their instruments need: while they play, one after the other, the audio
-// thread reads nothing from the disk, where it would wait while the device runs dry.
+// A song reads what its instruments need before it starts: while the songs play, one after the
+// other, the audio thread reads nothing from the disk, where it would wait while the device
+// runs dry.
 TEST_F(DiskAudio, PlayingTheSongsReadsNothingOnTheAudioThread) {
   ASSERT_TRUE(InitMusic());
   const auto [title, dance, gameOver] = LoadTheSongs();

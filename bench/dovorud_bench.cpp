@@ -10,13 +10,14 @@
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Platform.h"
 #include "Dovorud/SdlPlatform.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "support/TempFolder.h"
 #include "support/VirtualPlatform.h"
 
 namespace {
 
-constexpr int32_t WIDTH = 700;
-constexpr int32_t HEIGHT = 750;
+constexpr int32_t WIDTH = RozoRuzavaZed::PICTURE_WIDTH;
+constexpr int32_t HEIGHT = RozoRuzavaZed::PICTURE_HEIGHT;
 
 // A game-sized window in virtual time with buffering on, as the game keeps it.
 struct GameWindow {

@@ -199,14 +199,15 @@ void BM_IdlePlayScreen(benchmark::State& state) {
   }
 }
 
-// Rolls east to the board's edge, then west to the other, and so on, the key always held.
+// Rolls east to the board's edge, then west to the other, and so on, the key always held; with
+// colour symbols off (0) or on (1).
 void BM_HeldArrowRolling(benchmark::State& state) {
   if (!HaveDisplay(state)) {
     return;
   }
   for (auto _ : state) {
     RealTimePlatform real;
-    GameWorld world({}, &real);
+    GameWorld world({.symbols = state.range(0) != 0}, &real);
     FramesSent frames{real};
     BackAndForth rolling{real};
     const Span span = PlayFor(real, frames, [&] { rolling.Step(); });
@@ -273,7 +274,13 @@ void BM_WholeGameSound(benchmark::State& state) {
 
 BENCHMARK(BM_IdleTitleScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdlePlayScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeldArrowRolling)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeldArrowRolling)
+    ->ArgName("symbols")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeGameSound)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/rules/Modes.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/Projection.h"
@@ -26,8 +27,8 @@ namespace {
 
 using namespace RozoRuzavaZed;
 
-constexpr int32_t WIDTH = 700;
-constexpr int32_t HEIGHT = 750;
+constexpr int32_t WIDTH = RozoRuzavaZed::PICTURE_WIDTH;
+constexpr int32_t HEIGHT = RozoRuzavaZed::PICTURE_HEIGHT;
 
 // One drawing call, as both layers take it.
 struct Op {

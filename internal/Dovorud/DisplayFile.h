@@ -25,8 +25,8 @@ std::optional<DisplayState> ParseDisplay(std::string_view text, Size minimum);
 
 // Nothing when the file is missing or damaged: the window opens as on a first start.
 std::optional<DisplayState> ReadDisplayFile(const std::filesystem::path& file, Size minimum);
-// Writes a file beside it and renames that over it, so a crash leaves the old file or the new.
-// Answers whether it worked.
+// Saves the file, or makes it when it is not there yet, as every file of the player's is
+// saved. Answers whether it worked.
 bool WriteDisplayFile(const std::filesystem::path& file, const DisplayState& state);
 
 }  // namespace Dovorud

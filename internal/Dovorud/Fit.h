@@ -43,9 +43,6 @@ Fit FitPicture(Size picture, Size drawable, Size window);
 // edges: negative left of or above it, past the last column or row right of or below it.
 Point ToPicture(const Fit& fit, Point window);
 
-// The window point that shows the middle of a picture pixel.
-Point ToWindow(const Fit& fit, Point picture);
-
 // The first drawable pixel of a picture column or row, counted from the picture's own edge:
 // `shown` drawable pixels stand for `length` picture pixels, and each drawable pixel shows the
 // picture pixel its middle falls on. FirstShownOf(length, ...) is `shown`.
@@ -61,5 +58,10 @@ Size FirstStartSize(Size picture, Size usable, double pixelsPerPoint);
 
 // The smallest window the player can make: half the picture.
 Size MinimumSize(Size picture);
+
+// The largest window the player can make: the picture at the smallest whole factor that covers
+// the largest display, so any window a display can hold is allowed and none much larger; 8x when
+// no display's size is known.
+Size MaximumSize(Size picture, Size largestDisplay);
 
 }  // namespace Dovorud

@@ -18,6 +18,8 @@ Platform& CurrentPlatform();
 void ForgetWindowOf(Platform& platform);
 // Ends the process cleanly once the player has closed the window; called at every wait.
 void EndIfPlayerClosed();
+// Runs the saves that closing the window must not throw away, newest first, and forgets them.
+void RunSavesOnClose();
 
 // A block of 0x00BBGGRR pixels, row by row from the top left.
 struct Image {

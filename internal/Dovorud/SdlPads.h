@@ -7,15 +7,13 @@
 
 namespace Dovorud::Pads {
 
-// The left stick counts as a direction past half its travel.
-constexpr int32_t STICK_DEAD_ZONE = 16384;
-
 // A pad came, by its device index; one already open is not opened twice.
 void Attach(int32_t deviceIndex);
 // A pad went, by its instance id: it lets go of every key it held.
 void Detach(int32_t instanceId);
 void Button(int32_t instanceId, uint8_t button, bool down);
-void Axis(int32_t instanceId, uint8_t axis, int16_t value);
+// The left stick moved: it holds the arrow of the axis further out.
+void Axis(int32_t instanceId, uint8_t axis);
 // Closes every pad, letting go of their keys; before the game controller API goes down.
 void DetachAll();
 

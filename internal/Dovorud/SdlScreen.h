@@ -40,6 +40,7 @@ class Screen {
   // The last frame taken, picture-sized.
   uint32_t* Picture() { return picture.data(); }
   const Fit& Placement() const { return fit; }
+  // Whether the window covers its display as fullscreen, not only whether SDL was asked for it.
   bool Fullscreen() const;
 
   // Scales changed boxes of the picture onto the window and sends only them to the display.
@@ -53,8 +54,14 @@ class Screen {
   bool Handle(SDL_Event& event);
 
  private:
+  // Fits the picture to the part of the surface that the window shows.
   void Refit();
+  // The part of the window's surface, in points, that the window shows.
+  Size ShownPoints() const;
+  bool AskedFullscreen() const;
   void ToggleFullscreen();
+  // Holds the window to the largest size that any display calls for.
+  void LimitSize();
   // Puts one changed box of the picture on the window's surface; answers where, if anywhere.
   bool Paint(const FrameBox& box, Layer::Box& drawn);
   // Writes the scaled pixels of a shown box, in strips through a small buffer of our format.
@@ -66,6 +73,10 @@ class Screen {
   Fit fit;
   Scaler scaler;
   Size windowed;  // the size to keep: the last one outside fullscreen
+  Size maximum;
+  // The window's size as SDL has it, and its surface's, when the picture was last fitted.
+  Size fittedPoints;
+  Size surfaceSize;
   std::vector<uint32_t> strip;
 };
 

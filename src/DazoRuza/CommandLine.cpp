@@ -33,7 +33,7 @@ constexpr const char* kHelp =
     "                          with Up and Down, take one with Right, drop one with Left\n"
     "  F11 or Alt+Enter        fullscreen on and off\n"
     "\n"
-    "Your settings, highscores and window size are kept in\n";
+    "Your settings, preferences, highscores and window size are kept in\n";
 
 }  // namespace
 

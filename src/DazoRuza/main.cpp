@@ -9,9 +9,8 @@
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Places.h"
 #include "Dovorud/Platform.h"
-#include "Dovorud/SdlPlatform.h"
 #include "Music/AudioBackend.h"
-#include "Music/MixerBackend.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 
@@ -21,15 +20,16 @@ namespace {
 // keeps its files there by their plain names.
 void EnterDataFolder(const std::filesystem::path& folder) {
   if (folder.empty()) {
-    std::fputs("ZANDoPLEX: cannot tell where your data folder is: neither XDG_DATA_HOME nor HOME is set\n", stderr);
-    Dovorud::EndProgram(EXIT_FAILURE);
+    Dovorud::StopForPlayer(
+        "cannot tell where your data folder is: neither XDG_DATA_HOME nor HOME is set\n"
+        "Set HOME to your home folder, then start the game again.");
   }
   std::error_code error;
   const bool made = Dovorud::MakeDataFolder(folder, error);
   if (!error) std::filesystem::current_path(folder, error);
   if (error) {
-    std::fprintf(stderr, "ZANDoPLEX: cannot use the data folder \"%s\": %s\n", folder.c_str(), error.message().c_str());
-    Dovorud::EndProgram(EXIT_FAILURE);
+    Dovorud::StopForPlayer("cannot use the data folder \"" + folder.string() + "\": " + error.message() +
+                           "\nMake sure that it can be made and written to,\nthen start the game again.");
   }
   if (made) std::printf("Created the data folder %s.\n", folder.c_str());
 }
@@ -47,6 +47,10 @@ void CheckAssetFolder(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
   const std::filesystem::path dataFolder = Dovorud::DataFolder();
   if (const auto status = DazoRuza::AnswerCommandLine(argc, argv, dataFolder)) return *status;
+  // Up before anything can fail or be saved: the player sees why the game stops in a box, and
+  // a platform may keep the files elsewhere too.
+  const auto platform = Dovorud::MakeEdgePlatform(dataFolder / "display");
+  Dovorud::InstallPlatform(*platform);
 
   // Made absolute before the working folder changes.
   std::error_code error;
@@ -56,16 +60,14 @@ int main(int argc, char** argv) {
   EnterDataFolder(dataFolder);
   RozoRuzavaZed::CreateMissingPlayerFiles();
 
-  Dovorud::SdlPlatform platform(dataFolder / "display");
-  Dovorud::InstallPlatform(platform);
-  Music::MixerBackend audio;
-  Music::InstallAudioBackend(audio);
+  const auto audio = Music::MakeEdgeAudioBackend();
+  Music::InstallAudioBackend(*audio);
   // The sound device's thread renders the songs until the device closes: also when the game
   // ends from deep inside, with the window closed or on a fatal stop.
-  const Dovorud::AtProgramEnd closeAudio([&audio] { audio.Close(); });
+  const Dovorud::AtProgramEnd closeAudio([&audio] { audio->Close(); });
 
   RozoRuzavaZed::InitRozoRuzavaZed();
-  Dovorud::Window("ZANDoPLEX", 700, 750);
+  Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);
   Dovorud::SetBuffering(true);
   DazoRuza::RunTitleScreen();
   return 0;

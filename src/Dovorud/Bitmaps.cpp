@@ -1,9 +1,6 @@
 // The picture table: loaded once, drawn by handle, released with the window.
 #include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -101,30 +98,6 @@ void Copy(const Image& picture, const Image* mask, int32_t x, int32_t y) {
 }
 
 }  // namespace
-
-namespace Layer {
-
-// 16-bit sizes in the old core header, signed 32-bit ones (a negative height for rows top down)
-// in every later one. The decoder reads the bytes past a file's end as zeros, and so does this.
-uint64_t BmpHeaderPixels(const char* file) {
-  std::array<unsigned char, 26> head{};
-  std::ifstream in(file, std::ios::binary);
-  in.read(reinterpret_cast<char*>(head.data()), head.size());
-  if (in.gcount() < 2 || head[0] != 'B' || head[1] != 'M') return 0;
-  const auto field = [&head](size_t at, size_t bytes) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < bytes; ++i) value |= uint32_t{head[at + i]} << (8 * i);
-    return value;
-  };
-  const uint32_t headerSize = field(14, 4);
-  if (headerSize == 12) return uint64_t{field(18, 2)} * field(20, 2);
-  if (headerSize < 40) return 0;
-  const int64_t width = static_cast<int32_t>(field(18, 4));
-  const int64_t height = static_cast<int32_t>(field(22, 4));
-  return static_cast<uint64_t>(std::llabs(width)) * static_cast<uint64_t>(std::llabs(height));
-}
-
-}  // namespace Layer
 
 uint32_t LoadBitmap(const char* file, uint32_t width, uint32_t height) {
   // A file's own size is held to the same limit, before the decoder sets memory aside for it.

@@ -166,15 +166,6 @@ void UpdateWindow() {
   if (Layer::Active()) HandOver();
 }
 
-bool TakeFrame(uint32_t* dst, uint32_t width, uint32_t height) {
-  const std::lock_guard lock(frontGuard);
-  if (!FrameWaiting(dst, width, height)) return false;
-  std::copy(front.pixels.begin(), front.pixels.end(), dst);
-  frameTaken = frameNumber;
-  untaken = {};
-  return true;
-}
-
 bool TakeFrameChanges(uint32_t* dst, uint32_t width, uint32_t height, FrameChanges& changes) {
   const std::lock_guard lock(frontGuard);
   if (!FrameWaiting(dst, width, height)) return false;

@@ -1,10 +1,11 @@
 #include "DisplayFile.h"
 
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "Dovorud/SavedFiles.h"
 
 namespace Dovorud {
 namespace {
@@ -65,23 +66,12 @@ std::optional<DisplayState> ReadDisplayFile(const std::filesystem::path& file, S
 }
 
 bool WriteDisplayFile(const std::filesystem::path& file, const DisplayState& state) {
-  std::filesystem::path fresh = file;
-  fresh += ".new";
-  {
-    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-    out << FormatDisplay(state);
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(fresh, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(fresh, file, error);
-  if (!error) return true;
-  std::filesystem::remove(fresh, error);
-  return false;
+  const std::string text = FormatDisplay(state);
+  const SaveLock lock(LockFolderOf(file.c_str()));
+  bool made = false;
+  FileError error = SaveNewFile(lock, file.c_str(), text, made);
+  if (!error && !made) error = SaveFile(lock, file.c_str(), text);
+  return !error;
 }
 
 }  // namespace Dovorud

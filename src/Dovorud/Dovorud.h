@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Dovorud/DateTime.h"
 
@@ -29,6 +30,10 @@ constexpr uint32_t VK_P = 80;
 // Clock and waits. Every wait of the game goes through here, so tests can run in virtual time.
 DateTime Now();
 void Wait(uint32_t ms);
+
+// The game has saved one of the player's files whole: where the platform keeps them elsewhere
+// (a browser's storage), it takes it there.
+void FileSaved(const char* file);
 
 // Window and input.
 void Window(const char* title, uint32_t x, uint32_t y);
@@ -57,6 +62,26 @@ class AtProgramEnd {
  private:
   std::function<void()> stop;
 };
+// Stops the game over what only the player can mend, such as a file it cannot write: says so on
+// the console, stops what was asked to stop at the end, takes the window down, shows the same
+// words in a message box (which needs no window of the game's) and, once the player has read
+// them, ends the process with status 1.
+[[noreturn]] void StopForPlayer(const std::string& words);
+
+// Work that closing the window must not throw away. While one of these lives, the player's
+// closing of the window runs its save before the game ends, at the game thread's next wait,
+// the newest save first. Game thread only; a save must not wait.
+class SaveOnClose {
+ public:
+  explicit SaveOnClose(std::function<void()> save);
+  ~SaveOnClose();
+  SaveOnClose(const SaveOnClose&) = delete;
+  SaveOnClose& operator=(const SaveOnClose&) = delete;
+
+ private:
+  std::function<void()> save;
+};
+
 // Key presses wait in a small queue, oldest first; when it is full the oldest press gives way.
 // A key's auto-repeats leave the queue when the key is let go, and a key held through
 // FlushKeys queues no repeats until it is let go.

@@ -54,29 +54,17 @@ Point ToPicture(const Fit& fit, Point window) {
   return {PictureOf(x, fit.picture.width, fit.shown.width), PictureOf(y, fit.picture.height, fit.shown.height)};
 }
 
-namespace {
-
-// The drawable pixel in the middle of those that show a picture pixel.
-int32_t MiddleShown(int32_t pictureCoordinate, int32_t length, int32_t shown) {
-  const int32_t first = FirstShownOf(pictureCoordinate, length, shown);
-  const int32_t next = FirstShownOf(pictureCoordinate + 1, length, shown);
-  return first + std::max(next - first - 1, 0) / 2;
-}
-
-int32_t PointOf(int32_t drawable, int32_t pixels, int32_t points) {
-  if (pixels <= 0) return drawable;
-  return Narrow(FloorDiv(int64_t{drawable} * points, pixels));
-}
-
-}  // namespace
-
-Point ToWindow(const Fit& fit, Point picture) {
-  const int32_t x = fit.left + MiddleShown(picture.x, fit.picture.width, fit.shown.width);
-  const int32_t y = fit.top + MiddleShown(picture.y, fit.picture.height, fit.shown.height);
-  return {PointOf(x, fit.drawable.width, fit.window.width), PointOf(y, fit.drawable.height, fit.window.height)};
-}
-
 Size MinimumSize(Size picture) { return {picture.width / 2, picture.height / 2}; }
+
+Size MaximumSize(Size picture, Size largestDisplay) {
+  constexpr int32_t UNKNOWN_DISPLAY_FACTOR = 8;
+  int32_t factor = UNKNOWN_DISPLAY_FACTOR;
+  if (largestDisplay.width > 0 && largestDisplay.height > 0) {
+    factor = std::max<int32_t>({1, Narrow(CeilDiv(largestDisplay.width, picture.width)),
+                                Narrow(CeilDiv(largestDisplay.height, picture.height))});
+  }
+  return {picture.width * factor, picture.height * factor};
+}
 
 Size FirstStartSize(Size picture, Size usable, double pixelsPerPoint) {
   const double ratio = pixelsPerPoint > 0 ? pixelsPerPoint : 1.0;

@@ -14,6 +14,8 @@ constexpr uint32_t KEY_COUNT = 256;
 
 // Read without a lock: a key is held while the keyboard or any pad holds it.
 std::array<std::atomic<bool>, KEY_COUNT> held{};
+// Let go by the keyboard before the game found it held: it is let go at the game's next look.
+std::array<std::atomic<bool>, KEY_COUNT> letGoWhenSeen{};
 std::atomic<bool> left{false};
 std::atomic<bool> right{false};
 std::atomic<bool> focusLost{false};
@@ -30,6 +32,10 @@ std::array<bool, KEY_COUNT> byKeyboard{};
 std::array<uint32_t, KEY_COUNT> byPads{};  // how many pads hold the key
 // Held when the queue was flushed: its repeats belong to a press already thrown away.
 std::array<bool, KEY_COUNT> flushedWhileHeld{};
+// Found held by the game since the keyboard's last press of it.
+std::array<bool, KEY_COUNT> seen{};
+bool leftSeen = false;
+bool leftLetGoWhenSeen = false;
 uint32_t mouseX = 0;
 uint32_t mouseY = 0;
 bool pointerEntered = false;  // the next position is where the pointer came in
@@ -69,19 +75,42 @@ void Publish(uint32_t k) {
   flushedWhileHeld[k] = false;
 }
 
-}  // namespace
-
-void InputKey(uint32_t virtualKey, bool down) {
-  const uint32_t k = virtualKey % KEY_COUNT;
-  const std::lock_guard lock(guard);
+// Caller holds guard.
+void KeyboardKey(uint32_t k, bool down) {
+  letGoWhenSeen[k].store(false);
   if (down) {
     const bool repeat = byKeyboard[k];
     byKeyboard[k] = true;
+    if (!repeat) seen[k] = false;
     if (!repeat || !flushedWhileHeld[k]) Queue({k, repeat});
   } else {
     byKeyboard[k] = false;
   }
   Publish(k);
+}
+
+// The game has looked at the key and found it held. Caller holds guard.
+void Seen(uint32_t k) {
+  seen[k] = true;
+  if (letGoWhenSeen[k].load()) KeyboardKey(k, false);
+}
+
+}  // namespace
+
+void InputKey(uint32_t virtualKey, bool down) {
+  const std::lock_guard lock(guard);
+  KeyboardKey(virtualKey % KEY_COUNT, down);
+}
+
+void InputKeyLetGoWhenSeen(uint32_t virtualKey) {
+  const uint32_t k = virtualKey % KEY_COUNT;
+  const std::lock_guard lock(guard);
+  if (!byKeyboard[k]) return;
+  if (seen[k]) {
+    KeyboardKey(k, false);
+  } else {
+    letGoWhenSeen[k].store(true);
+  }
 }
 
 void InputPadKey(uint32_t virtualKey, bool down) {
@@ -111,16 +140,40 @@ void InputPointerEntered() {
   pointerEntered = true;
 }
 
-void InputLeftButton(bool down) { left.store(down); }
+void InputLeftButton(bool down) {
+  const std::lock_guard lock(guard);
+  leftLetGoWhenSeen = false;
+  if (down && !left.load()) leftSeen = false;
+  left.store(down);
+}
+
+void InputLeftButtonLetGoWhenSeen() {
+  const std::lock_guard lock(guard);
+  if (!left.load()) return;
+  if (leftSeen) {
+    left.store(false);
+  } else {
+    leftLetGoWhenSeen = true;
+  }
+}
+
+uint32_t InputWaitingToBeSeen() {
+  const std::lock_guard lock(guard);
+  uint32_t waiting = leftLetGoWhenSeen ? 1U : 0U;
+  for (const auto& key : letGoWhenSeen) waiting += key.load() ? 1U : 0U;
+  return waiting;
+}
 
 void InputRightButton(bool down) { right.store(down); }
 
-// The second press of a double click is no press of the left button: the game sees one click.
-void InputDoubleClick() {}
-
 void InputFocusLost() { focusLost.store(true); }
 
-bool KeyDown(uint32_t k) { return k < KEY_COUNT && held[k].load(); }
+bool KeyDown(uint32_t k) {
+  if (k >= KEY_COUNT || !held[k].load()) return false;
+  const std::lock_guard lock(guard);
+  if (byKeyboard[k]) Seen(k);
+  return true;
+}
 
 bool ReadKey(uint32_t& k) {
   const std::lock_guard lock(guard);
@@ -128,6 +181,7 @@ bool ReadKey(uint32_t& k) {
   k = queued[oldest].key;
   oldest = (oldest + 1) % KEY_QUEUE_CAPACITY;
   --queuedCount;
+  if (byKeyboard[k]) Seen(k);
   return true;
 }
 
@@ -135,7 +189,11 @@ void FlushKeys() {
   const std::lock_guard lock(guard);
   oldest = 0;
   queuedCount = 0;
-  for (uint32_t k = 0; k < KEY_COUNT; ++k) flushedWhileHeld[k] = byKeyboard[k];
+  for (uint32_t k = 0; k < KEY_COUNT; ++k) {
+    // The game looks away from what was pressed before: a tap it has not seen is over.
+    if (letGoWhenSeen[k].load()) KeyboardKey(k, false);
+    flushedWhileHeld[k] = byKeyboard[k];
+  }
 }
 
 bool FocusLost() { return focusLost.exchange(false); }
@@ -148,7 +206,16 @@ void MousePos(int32_t& x, int32_t& y) {
 
 bool MouseMoved() { return mouseMoved.exchange(false); }
 
-bool MouseLeft() { return left.load(); }
+bool MouseLeft() {
+  if (!left.load()) return false;
+  const std::lock_guard lock(guard);
+  leftSeen = true;
+  if (leftLetGoWhenSeen) {
+    leftLetGoWhenSeen = false;
+    left.store(false);
+  }
+  return true;
+}
 
 bool Layer::MouseRight() { return right.load(); }
 
@@ -159,6 +226,10 @@ void Layer::ClearInput() {
   mouseMoved.store(false);
   const std::lock_guard lock(guard);
   for (auto& key : held) key.store(false);
+  for (auto& key : letGoWhenSeen) key.store(false);
+  seen = {};
+  leftSeen = false;
+  leftLetGoWhenSeen = false;
   byKeyboard = {};
   byPads = {};
   flushedWhileHeld = {};

@@ -54,6 +54,8 @@ bool MakeDataFolder(const std::filesystem::path& folder, std::error_code& error)
   for (const std::filesystem::path& part : folder.lexically_normal()) {
     if (part.empty()) continue;
     partial /= part;
+    // The root is there; some systems answer a mkdir of it with an error of another kind.
+    if (partial == partial.root_path()) continue;
     made = ::mkdir(partial.c_str(), 0700) == 0;
     if (!made && errno != EEXIST) {
       error.assign(errno, std::generic_category());

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "Dovorud/Dovorud.h"
 
@@ -26,9 +29,20 @@ class Platform {
   virtual bool OpenWindow(const char* title, uint32_t& width, uint32_t& height) = 0;
   // Takes the window down; returns once it is gone.
   virtual void CloseWindow() = 0;
-  // A new frame is waiting in the front buffer (TakeFrame). Must not block.
+  // A new frame is waiting in the front buffer (TakeFrameChanges). Must not block.
   virtual void Present() = 0;
+  // The game has saved one of the player's files whole. A platform that keeps them somewhere
+  // of its own (a browser's storage) takes it there. Must not block.
+  virtual void FileSaved(const char* /*file*/) {}
+  // Shows the player words they must read, in a box of its own that needs no window of the
+  // game's, and returns once they have closed it. A platform with no way to show one shows
+  // nothing; the words are on the console as well.
+  virtual void ShowMessage(const std::string& /*words*/) {}
 };
+
+// The real platform of this build: the SDL window on the desktop, the page in a browser. Where
+// a window has a size of its own, displayFile keeps it from one start to the next.
+std::unique_ptr<Platform> MakeEdgePlatform(std::filesystem::path displayFile);
 
 // Installs the platform for every later call; the caller keeps it alive.
 void InstallPlatform(Platform& platform);
@@ -42,8 +56,9 @@ void ResetLayer();
 DateTime LocalNow();
 
 // Called by the platform as events arrive (on the window thread, for a real window).
-// Positions are the 16-bit unsigned values of the window system, so a point left of or above
-// the client area reads as 65535 and below.
+// Positions are picture points, as 16-bit unsigned values: a point left of or above the picture
+// (on a black bar beside it, or outside the window while the mouse is captured) reads as 65535
+// and below, one right of or below it as the picture's width or height and above.
 // A key-down of the keyboard while the key is already down is its auto-repeat.
 void InputKey(uint32_t virtualKey, bool down);
 // A game pad takes or lets go of a key. A key stays held while the keyboard or any pad holds it.
@@ -52,17 +67,19 @@ void InputMouseMove(uint32_t x16, uint32_t y16);
 // The pointer came into the window: the next position says where it is, not that it moved.
 void InputPointerEntered();
 void InputLeftButton(bool down);
+// A key of the keyboard, or the left button, let go before the game may have found it held, as
+// a tap on a touch screen always is: it stays held until the game next looks at it (KeyDown,
+// ReadKey, MouseLeft), which finds it held and lets it go; letting go once the game has seen it
+// held is letting go at once.
+void InputKeyLetGoWhenSeen(uint32_t virtualKey);
+void InputLeftButtonLetGoWhenSeen();
+// How many keys and buttons, let go that way, the game has yet to see.
+uint32_t InputWaitingToBeSeen();
 void InputRightButton(bool down);
-void InputDoubleClick();
 // The window lost the input focus or was minimised.
 void InputFocusLost();
 // The player closed the window: the layer frees it, and the game ends cleanly at its next wait.
 void InputWindowClosed();
-
-// When a frame newer than the last copy has been given to the window, copies it into dst
-// (width * height pixels, 0x00BBGGRR per 32-bit value) and answers true; otherwise leaves dst
-// alone and answers false.
-bool TakeFrame(uint32_t* dst, uint32_t width, uint32_t height);
 
 // An inclusive box of pixels.
 struct FrameBox {
@@ -80,7 +97,9 @@ struct FrameChanges {
   size_t count = 0;
 };
 
-// TakeFrame for a dst that holds the last frame taken: compares the new frame with it where
+// When a frame newer than the last one taken has been given to the window, brings dst (width *
+// height pixels, 0x00BBGGRR per 32-bit value, holding the last frame taken) up to it and answers
+// true; otherwise leaves dst alone and answers false. It compares the new frame with dst where
 // anything was drawn since, copies only the pixels that differ and tells where they are, so the
 // window sends no more than that (and nothing for a frame drawn again the same).
 bool TakeFrameChanges(uint32_t* dst, uint32_t width, uint32_t height, FrameChanges& changes);

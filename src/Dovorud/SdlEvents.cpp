@@ -34,11 +34,9 @@ void Capture(bool otherButtonHeld, bool on) {
   if (!otherButtonHeld) SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
 }
 
+// The second press of a double click is no press: the game sees one click.
 void Button(const SDL_MouseButtonEvent& button, bool down) {
-  if (down && IsDoubleClick(button)) {
-    if (button.button == SDL_BUTTON_LEFT) InputDoubleClick();
-    return;
-  }
+  if (down && IsDoubleClick(button)) return;
   if (button.button == SDL_BUTTON_LEFT) {
     InputLeftButton(down);
     Capture(Layer::MouseRight(), down);
@@ -67,8 +65,8 @@ bool TranslateEvent(const SDL_Event& event) {
       if (const uint32_t k = VirtualKeyOf(event.key.keysym.sym); k != 0) InputKey(k, event.type == SDL_KEYDOWN);
       return true;
     case SDL_MOUSEMOTION:
-      // Outside the window, while captured, positions are negative: they wrap as the window
-      // system's 16-bit ones do.
+      // Picture points: left of or above the picture, on a bar or outside the window while the
+      // mouse is captured, they are negative and wrap to 16 bits as the layer takes them.
       InputMouseMove(static_cast<uint16_t>(event.motion.x), static_cast<uint16_t>(event.motion.y));
       return true;
     case SDL_MOUSEBUTTONDOWN:
@@ -86,7 +84,7 @@ bool TranslateEvent(const SDL_Event& event) {
       Pads::Button(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
     case SDL_CONTROLLERAXISMOTION:
-      Pads::Axis(event.caxis.which, event.caxis.axis, event.caxis.value);
+      Pads::Axis(event.caxis.which, event.caxis.axis);
       return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {

@@ -1,5 +1,4 @@
-// Buttons and the left stick of every game pad as held keys: D-pad and stick the arrows,
-// A Enter, B and Back Escape, Start Pause.
+// Buttons and the left stick of every game pad as held keys, as PadKeys maps them.
 #include "SdlPads.h"
 
 #include <SDL.h>
@@ -8,69 +7,43 @@
 #include <map>
 #include <utility>
 
-#include "Dovorud/Platform.h"
+#include "PadKeys.h"
 
 namespace Dovorud::Pads {
 namespace {
 
-// The keys a pad can hold, as bits of a mask.
-constexpr std::array<uint32_t, 7> PAD_KEYS{VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_RETURN, VK_ESCAPE, VK_PAUSE};
-
-constexpr uint32_t Bit(uint32_t key) {
-  for (uint32_t n = 0; n < PAD_KEYS.size(); ++n) {
-    if (PAD_KEYS[n] == key) return 1U << n;
-  }
-  return 0;
-}
-
 // clang-format off
-constexpr std::array<std::pair<SDL_GameControllerButton, uint32_t>, 8> BUTTON_KEYS{{
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Bit(VK_LEFT)},   {SDL_CONTROLLER_BUTTON_DPAD_UP, Bit(VK_UP)},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Bit(VK_RIGHT)}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Bit(VK_DOWN)},
-    {SDL_CONTROLLER_BUTTON_A, Bit(VK_RETURN)},         {SDL_CONTROLLER_BUTTON_B, Bit(VK_ESCAPE)},
-    {SDL_CONTROLLER_BUTTON_BACK, Bit(VK_ESCAPE)},      {SDL_CONTROLLER_BUTTON_START, Bit(VK_PAUSE)},
+constexpr std::array<std::pair<SDL_GameControllerButton, PadKeys::Button>, 8> BUTTONS{{
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadKeys::DPAD_LEFT},   {SDL_CONTROLLER_BUTTON_DPAD_UP, PadKeys::DPAD_UP},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadKeys::DPAD_RIGHT}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadKeys::DPAD_DOWN},
+    {SDL_CONTROLLER_BUTTON_A, PadKeys::A},                   {SDL_CONTROLLER_BUTTON_B, PadKeys::B},
+    {SDL_CONTROLLER_BUTTON_BACK, PadKeys::BACK},             {SDL_CONTROLLER_BUTTON_START, PadKeys::START},
 }};
 // clang-format on
 
+// SDL's axes run from -32768 to 32767.
+constexpr double AXIS_TRAVEL = 32768.0;
+
 struct Pad {
   SDL_GameController* controller = nullptr;
-  uint32_t buttons = 0;  // bit b: SDL button b is down
-  int32_t stickX = 0;
-  int32_t stickY = 0;
-  uint32_t keys = 0;  // the keys it holds, as PAD_KEYS bits
+  uint32_t buttons = 0;   // bit b: SDL button b is down
+  uint32_t stickKey = 0;  // the arrow the left stick holds, as a PadKeys bit
+  uint32_t keys = 0;      // the keys it holds, as PadKeys bits
 };
 
 // Window thread only.
 std::map<int32_t, Pad> pads;
 
-uint32_t StickKeys(const Pad& pad) {
-  uint32_t keys = 0;
-  if (pad.stickX < -STICK_DEAD_ZONE) keys |= Bit(VK_LEFT);
-  if (pad.stickX > STICK_DEAD_ZONE) keys |= Bit(VK_RIGHT);
-  if (pad.stickY < -STICK_DEAD_ZONE) keys |= Bit(VK_UP);
-  if (pad.stickY > STICK_DEAD_ZONE) keys |= Bit(VK_DOWN);
-  return keys;
-}
-
 uint32_t KeysOf(const Pad& pad) {
-  uint32_t keys = StickKeys(pad);
-  for (const auto& [button, key] : BUTTON_KEYS) {
-    if ((pad.buttons & (1U << button)) != 0) keys |= key;
+  uint32_t keys = pad.stickKey;
+  for (const auto& [button, padButton] : BUTTONS) {
+    if ((pad.buttons & (1U << button)) != 0) keys |= PadKeys::BUTTON_KEYS[padButton];
   }
   return keys;
-}
-
-// Hands the changes of what the pad holds on to the input state.
-void Hold(Pad& pad, uint32_t keys) {
-  const uint32_t changed = pad.keys ^ keys;
-  for (uint32_t n = 0; n < PAD_KEYS.size(); ++n) {
-    if ((changed & (1U << n)) != 0) InputPadKey(PAD_KEYS[n], (keys & (1U << n)) != 0);
-  }
-  pad.keys = keys;
 }
 
 void Close(Pad& pad) {
-  Hold(pad, 0);
+  PadKeys::Hold(pad.keys, 0);
   SDL_GameControllerClose(pad.controller);
 }
 
@@ -103,15 +76,19 @@ void Button(int32_t instanceId, uint8_t button, bool down) {
   } else {
     pad->second.buttons &= ~(1U << button);
   }
-  Hold(pad->second, KeysOf(pad->second));
+  PadKeys::Hold(pad->second.keys, KeysOf(pad->second));
 }
 
-void Axis(int32_t instanceId, uint8_t axis, int16_t value) {
+void Axis(int32_t instanceId, uint8_t axis) {
   const auto pad = pads.find(instanceId);
-  if (pad == pads.end()) return;
-  if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad->second.stickX = value;
-  if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad->second.stickY = value;
-  Hold(pad->second, KeysOf(pad->second));
+  if (pad == pads.end() || (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY)) return;
+  // Both axes as they are now: a move on a diagonal comes as one event per axis, and the first
+  // must not decide before the second is seen.
+  SDL_GameController* controller = pad->second.controller;
+  pad->second.stickKey = PadKeys::StickKey(
+      SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX) / AXIS_TRAVEL,
+      SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY) / AXIS_TRAVEL, pad->second.stickKey);
+  PadKeys::Hold(pad->second.keys, KeysOf(pad->second));
 }
 
 void DetachAll() {

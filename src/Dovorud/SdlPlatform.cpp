@@ -14,8 +14,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -58,6 +60,33 @@ int PassOverLateWakeUps(Display* display, XErrorEvent* error) {
   return xlibHandler(display, error);
 }
 
+// Where there is no display SDL falls back to a driver that draws off-screen: a game nobody
+// sees, its songs playing on. Such a driver is taken only when SDL_VIDEODRIVER names it.
+bool UnseenAndNotAskedFor() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "offscreen" && driver != "dummy") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  std::string_view names = asked != nullptr ? asked : "";
+  while (!names.empty()) {
+    const size_t comma = names.find(',');
+    if (names.substr(0, comma) == driver) return false;
+    names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+  }
+  return true;
+}
+
+// Brings SDL's video up on a display the player can see, or says why not.
+bool VideoUp() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "ZANDoPLEX: no window: %s\n", SDL_GetError());
+    return false;
+  }
+  if (!UnseenAndNotAskedFor()) return true;
+  std::fputs("ZANDoPLEX: no display found: start the game on a desktop, or set DISPLAY or WAYLAND_DISPLAY\n", stderr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return false;
+}
+
 }  // namespace
 
 struct SdlPlatform::WindowThread {
@@ -76,6 +105,7 @@ struct SdlPlatform::WindowThread {
   uint32_t width = 0;  // of the picture; the window shows it scaled
   uint32_t height = 0;
   std::filesystem::path displayFile;
+  SteadyClock clock = Microseconds;
   // An SDL thread, so that what SDL keeps per thread is freed when it ends.
   SDL_Thread* worker = nullptr;
   std::atomic<uint64_t> framesTaken{0};
@@ -103,7 +133,7 @@ struct SdlPlatform::WindowThread {
     // them into a quit event that a sleeping event loop never sees.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::call_once(handlerInstalled, [] { xlibHandler = XSetErrorHandler(PassOverLateWakeUps); });
-    const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool videoUp = VideoUp();
     // Pads already plugged in arrive as events, as do later ones; without pads the game goes on.
     const bool padsUp = videoUp && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     const uint32_t wake = videoUp ? SDL_RegisterEvents(1) : static_cast<uint32_t>(-1);
@@ -136,7 +166,7 @@ struct SdlPlatform::WindowThread {
     if (!TakeFrameChanges(screen.Picture(), width, height, changes)) return;
     if (changes.count > 0) {
       screen.Show(changes.boxes.data(), changes.count);
-      pacer.Shown(Microseconds());
+      pacer.Shown(clock());
       ++framesSent;
     }
     ++framesTaken;
@@ -154,7 +184,7 @@ struct SdlPlatform::WindowThread {
         // Until the next refresh after a frame went out, more frames are likely: the thread
         // waits for that refresh rather than for a wake-up, so a steady stream of hand-overs
         // needs none.
-        waitMs = pacer.WaitMs(Microseconds());
+        waitMs = pacer.WaitMs(clock());
         sendNow = framePending && waitMs == 0;
         if (sendNow) framePending = false;
         sleepUntilWoken = asleep = !framePending && waitMs == 0;
@@ -181,8 +211,10 @@ struct SdlPlatform::WindowThread {
   }
 };
 
-SdlPlatform::SdlPlatform(std::filesystem::path displayFile) : window(std::make_unique<WindowThread>()) {
+SdlPlatform::SdlPlatform(std::filesystem::path displayFile, SteadyClock clock)
+    : window(std::make_unique<WindowThread>()) {
   window->displayFile = std::move(displayFile);
+  if (clock != nullptr) window->clock = clock;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -235,6 +267,16 @@ void SdlPlatform::Present() {
   if (!window->asleep) return;
   window->asleep = false;
   window->Wake(WAKE_FRAME);
+}
+
+void SdlPlatform::ShowMessage(const std::string& words) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ZANDoPLEX", words.c_str(), nullptr) != 0) {
+    std::fprintf(stderr, "ZANDoPLEX: no message box could be shown: %s\n", SDL_GetError());
+  }
+}
+
+std::unique_ptr<Platform> MakeEdgePlatform(std::filesystem::path displayFile) {
+  return std::make_unique<SdlPlatform>(std::move(displayFile));
 }
 
 uint64_t SdlPlatform::FramesTaken() const { return window->framesTaken.load(); }

@@ -11,9 +11,13 @@ namespace Dovorud {
 
 class SdlPlatform : public Platform {
  public:
+  // Microseconds of a steady clock.
+  using SteadyClock = uint64_t (*)();
+
   // The window's size and fullscreen state are kept in displayFile from one start to the next;
-  // with none, every window opens as on a first start.
-  explicit SdlPlatform(std::filesystem::path displayFile = {});
+  // with none, every window opens as on a first start. The window thread paces frames by
+  // `clock`, by default the system's.
+  explicit SdlPlatform(std::filesystem::path displayFile = {}, SteadyClock clock = nullptr);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -23,6 +27,8 @@ class SdlPlatform : public Platform {
   bool OpenWindow(const char* title, uint32_t& width, uint32_t& height) override;
   void CloseWindow() override;
   void Present() override;
+  // SDL's own box, which needs neither a window nor SDL started.
+  void ShowMessage(const std::string& words) override;
 
   // Since the platform was made: frames the window thread took from the game, and those of them
   // that differed from the frame before and went to the display.

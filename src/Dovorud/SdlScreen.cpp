@@ -1,6 +1,7 @@
 #include "SdlScreen.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
@@ -35,17 +36,45 @@ Size FirstStart(SDL_Window* window, Size picture) {
   return FirstStartSize(picture, {usable->w, usable->h}, ratio);
 }
 
-// Sizes the window, no larger than the usable screen, and centres it there.
-void Place(SDL_Window* window, Size size) {
+// Sizes the window, no larger than the usable screen nor `maximum`, and centres it there.
+// Answers the size it asked for.
+Size Place(SDL_Window* window, Size size, Size maximum) {
+  size = {std::min(size.width, maximum.width), std::min(size.height, maximum.height)};
   const std::optional<SDL_Rect> usable = UsableBounds(window);
-  if (!usable) {
-    SDL_SetWindowSize(window, size.width, size.height);
-    return;
+  if (usable) size = {std::min(size.width, usable->w), std::min(size.height, usable->h)};
+  SDL_SetWindowSize(window, size.width, size.height);
+  if (usable) {
+    SDL_SetWindowPosition(window, usable->x + (usable->w - size.width) / 2, usable->y + (usable->h - size.height) / 2);
   }
-  const int width = std::min(size.width, usable->w);
-  const int height = std::min(size.height, usable->h);
-  SDL_SetWindowSize(window, width, height);
-  SDL_SetWindowPosition(window, usable->x + (usable->w - width) / 2, usable->y + (usable->h - height) / 2);
+  return size;
+}
+
+// The widest and the tallest of the displays; nothing known, 0 x 0.
+Size LargestDisplay() {
+  Size largest;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+    largest = {std::max(largest.width, bounds.w), std::max(largest.height, bounds.h)};
+  }
+  return largest;
+}
+
+// The size the window system gave the window, in points. SDL takes the size it asked for as
+// given: without a window manager fullscreen leaves the window as it was, while SDL reports,
+// and makes the window's surface, the size of the desktop.
+Size GrantedSize(SDL_Window* window) {
+  Size size;
+  SDL_GetWindowSize(window, &size.width, &size.height);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+      size = {attributes.width, attributes.height};
+    }
+  }
+  return size;
 }
 
 void ToPictureInPlace(const Fit& fit, Sint32& x, Sint32& y) {
@@ -80,7 +109,9 @@ bool Screen::Open(const std::string& title) {
                             fit.picture.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) return false;
   SDL_SetWindowMinimumSize(window, minimum.width, minimum.height);
-  Place(window, remembered ? remembered->window : FirstStart(window, fit.picture));
+  LimitSize();
+  // Kept from here on: a start in fullscreen has no other size to go back to.
+  windowed = Place(window, remembered ? remembered->window : FirstStart(window, fit.picture), maximum);
   SDL_ShowWindow(window);
   if (remembered && remembered->fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   Refit();
@@ -96,17 +127,41 @@ void Screen::Close() {
   window = nullptr;
 }
 
-bool Screen::Fullscreen() const {
+bool Screen::AskedFullscreen() const {
   return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+bool Screen::Fullscreen() const {
+  if (!AskedFullscreen()) return false;
+  SDL_Rect bounds{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return false;
+  return GrantedSize(window) == Size{bounds.w, bounds.h};
+}
+
+void Screen::LimitSize() {
+  maximum = MaximumSize(fit.picture, LargestDisplay());
+  SDL_SetWindowMaximumSize(window, maximum.width, maximum.height);
+}
+
 void Screen::Refit() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr) return;
   Size points;
   SDL_GetWindowSize(window, &points.width, &points.height);
-  if (!Fullscreen()) windowed = points;
-  const Fit placed = FitPicture(fit.picture, {surface->w, surface->h}, points);
+  if (points.width > maximum.width || points.height > maximum.height) {
+    // Without a window manager nothing holds the window to its maximum, and SDL would make a
+    // surface of any size for it.
+    SDL_SetWindowSize(window, std::min(points.width, maximum.width), std::min(points.height, maximum.height));
+    SDL_GetWindowSize(window, &points.width, &points.height);
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return;
+  if (!AskedFullscreen()) windowed = points;
+  fittedPoints = points;
+  surfaceSize = {surface->w, surface->h};
+  const Size shown = ShownPoints();
+  const Size pixels{static_cast<int32_t>(int64_t{surface->w} * shown.width / std::max(points.width, 1)),
+                    static_cast<int32_t>(int64_t{surface->h} * shown.height / std::max(points.height, 1))};
+  const Fit placed = FitPicture(fit.picture, pixels, shown);
   if (placed.drawable != fit.drawable || placed.shown != fit.shown || placed.window != fit.window) {
     fit = placed;
     scaler = Scaler(fit);
@@ -114,8 +169,15 @@ void Screen::Refit() {
   ShowWhole();
 }
 
+Size Screen::ShownPoints() const {
+  Size points;
+  SDL_GetWindowSize(window, &points.width, &points.height);
+  const Size granted = GrantedSize(window);
+  return {std::min(points.width, granted.width), std::min(points.height, granted.height)};
+}
+
 void Screen::ToggleFullscreen() {
-  const bool leaving = Fullscreen();
+  const bool leaving = AskedFullscreen();
   const Size before = windowed;
   if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
   // Without a window manager nothing tells SDL the size the window had before.
@@ -139,9 +201,13 @@ void Screen::Convert(const Layer::Box& shown, void* pixels, int pitch, uint32_t 
 }
 
 bool Screen::Paint(const FrameBox& box, Layer::Box& drawn) {
+  // A new size not yet handled: the refit that comes with it paints everything. Its surface is
+  // not asked for before then, as the size may be beyond the largest.
+  Size points;
+  SDL_GetWindowSize(window, &points.width, &points.height);
+  if (points != fittedPoints) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(window);
-  // A new size not yet handled: the refit that comes with it paints everything.
-  if (surface == nullptr || surface->w != fit.drawable.width || surface->h != fit.drawable.height) return false;
+  if (surface == nullptr || surface->w != surfaceSize.width || surface->h != surfaceSize.height) return false;
   const Layer::Box shown = scaler.ShownBoxOf(box);
   if (shown.Empty()) return false;
   drawn = {fit.left + shown.x0, fit.top + shown.y0, fit.left + shown.x1, fit.top + shown.y1};
@@ -196,7 +262,14 @@ bool Screen::Handle(SDL_Event& event) {
       return true;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Refit();
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_UpdateWindowSurface(window);
+      // A window manager's resize that SDL had taken for done ahead of it shows only here.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        if (ShownPoints() != fit.window) Refit();
+        SDL_UpdateWindowSurface(window);
+      }
+      return true;
+    case SDL_DISPLAYEVENT:
+      if (event.display.event == SDL_DISPLAYEVENT_CONNECTED) LimitSize();
       return true;
     default:
       return true;

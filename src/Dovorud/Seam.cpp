@@ -57,6 +57,8 @@ DateTime LocalNow() {
 
 DateTime Now() { return Layer::CurrentPlatform().Now(); }
 
+void FileSaved(const char* file) { Layer::CurrentPlatform().FileSaved(file); }
+
 void Wait(uint32_t ms) {
   Layer::EndIfPlayerClosed();
   Layer::CurrentPlatform().Wait(ms);

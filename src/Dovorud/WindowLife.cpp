@@ -1,9 +1,7 @@
-// Opening and closing the one window, and the end of the game: when the player closes it, and
-// what stops before the process ends.
+// Opening and closing the one window, and the end of the game when the player closes it.
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "Dovorud/Platform.h"
 #include "Layer.h"
@@ -15,8 +13,6 @@ std::atomic<WinState> state{STATE_DEAD};
 std::atomic<bool> playerClosed{false};
 // Game thread only: the platform whose window is open, with our buffers made for it.
 Platform* windowPlatform = nullptr;
-// Game thread only: what EndProgram stops, oldest first.
-std::vector<const std::function<void()>*> stopsAtEnd;
 
 }  // namespace
 
@@ -70,23 +66,9 @@ void InputWindowClosed() {
 }
 
 void Layer::EndIfPlayerClosed() {
-  if (playerClosed.load()) EndProgram(EXIT_SUCCESS);
-}
-
-AtProgramEnd::AtProgramEnd(std::function<void()> stopIt) : stop(std::move(stopIt)) { stopsAtEnd.push_back(&stop); }
-
-AtProgramEnd::~AtProgramEnd() { std::erase(stopsAtEnd, &stop); }
-
-void EndProgram(int status) {
-  // Each is taken out before it runs, so that one that ends the program itself ends it once.
-  while (!stopsAtEnd.empty()) {
-    const std::function<void()>* stop = stopsAtEnd.back();
-    stopsAtEnd.pop_back();
-    (*stop)();
-  }
-  // With the other threads gone, ending the process races nothing of ours.
-  KillWindow();
-  std::exit(status);
+  if (!playerClosed.load()) return;
+  Layer::RunSavesOnClose();
+  EndProgram(EXIT_SUCCESS);
 }
 
 }  // namespace Dovorud

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace Music {
 
@@ -20,6 +21,9 @@ class AudioBackend {
 
   // Opens the device and the decoders; false when the game has to run silent.
   virtual bool Open() = 0;
+  // Ends what plays on the device's own thread and lets go of the device and of everything
+  // loaded; afterwards every call but Open does nothing.
+  virtual void Close() = 0;
 
   // Songs share one stream: playing a song ends the one before, and a song that is not the
   // current one is left alone by stop, pause and volume (its volume is kept for its next play).
@@ -37,6 +41,9 @@ class AudioBackend {
   // volume 0 (silent) .. 255 (full).
   virtual void SetChannelVolume(ChannelId channel, uint32_t volume) = 0;
 };
+
+// The sound device of this build: SDL_mixer on the desktop, Web Audio in a browser.
+std::unique_ptr<AudioBackend> MakeEdgeAudioBackend();
 
 // Installs the back end for every later call. Handles given out before belong to the previous
 // back end, so Music starts over: uninitialised, tables empty.

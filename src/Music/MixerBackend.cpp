@@ -25,9 +25,8 @@ constexpr int kChunkFrames = 1024;
 // Plays counted per channel, so that a handle stays unique across 2^24 plays of one channel.
 constexpr uint32_t kPlayCount = 1u << 24;
 constexpr uint32_t kFullVolume = 255;
-// The synthesiser's gain at the mixer's full volume; its own default is 0.2.
-constexpr float kFullGain = 1.2f;
-constexpr int kVoices = 128;
+constexpr float kFullGain = kSongFullGain;  // at the mixer's full volume
+constexpr int kVoices = kSongVoices;
 constexpr int kBytesPerFrame = 4;  // 16-bit stereo
 
 // 0..255 onto the mixer's 0..128, rounded, so that 255 is full and only 0 is silent.
@@ -124,8 +123,7 @@ struct MixerBackend::Device {
     if (synth != nullptr) return true;
     fluid_settings_t* made = new_fluid_settings();
     fluid_settings_setnum(made, "synth.sample-rate", rate);
-    // Only the instruments the songs use are read into memory, not the whole soundfont; and
-    // voices enough for the songs (86 at most at once, in the game-over song), not 256.
+    // Only the instruments the songs use are read into memory, not the whole soundfont.
     fluid_settings_setint(made, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(made, "synth.polyphony", kVoices);
     fluid_synth_t* started = new_fluid_synth(made);
@@ -326,5 +324,7 @@ void MixerBackend::SetChannelVolume(ChannelId handle, uint32_t volume) {
   const int channel = device->ChannelOf(handle);
   if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
+
+std::unique_ptr<AudioBackend> MakeEdgeAudioBackend() { return std::make_unique<MixerBackend>(); }
 
 }  // namespace Music

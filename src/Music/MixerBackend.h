@@ -7,11 +7,11 @@
 #include <string>
 
 #include "Music/AudioBackend.h"
+#include "Music/SongSynth.h"
 
 namespace Music {
 
-// Debian's timgm6mb-soundfont.
-inline constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+inline constexpr const char* kDefaultSoundFont = kSongSoundFont;
 
 // Starts the decoder that the MP3 sounds need beyond WAV; false when it can't be had.
 using Mp3DecoderStart = bool (*)();
@@ -29,9 +29,8 @@ class MixerBackend final : public AudioBackend {
   MixerBackend& operator=(const MixerBackend&) = delete;
 
   bool Open() override;
-  // Stops the audio thread and lets go of the device, the synthesiser and everything loaded;
-  // afterwards every call but Open does nothing.
-  void Close();
+  // Ends SDL's audio thread and lets go of the synthesiser with the rest.
+  void Close() override;
 
   SongId LoadSong(const char* file) override;
   // Reads from the disk all that the song's instruments need before it starts, on the calling

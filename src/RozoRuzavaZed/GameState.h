@@ -131,6 +131,7 @@ extern int32_t gMouseY;
 extern int32_t gMouseX;
 extern int32_t gSoundCheck;
 extern int32_t gMusicCheck;
+extern bool gSymbols;  // colour symbols: every colour also shows its block's shape
 extern Arr<HighScoreTable, 1, 3> gHighScores;
 
 // Asset handles, filled once at start-up.
@@ -147,6 +148,9 @@ extern uint32_t gBMP_cnrshadowtl, gBMP_bdrshadowtop, gBMP_bdrshadowleft, gBMP_li
 extern uint32_t gBMP_tabtimer, gBMP_tabscore, gBMP_tablines, gBMP_tablevel;
 extern uint32_t gBMP_gameover, gBMP_pause, gBMP_titlescreen, gBMP_background;
 extern uint32_t gBMP_sound, gBMP_soundmask, gBMP_music, gBMP_musicmask, gBMP_mode, gBMP_modemask;
+extern uint32_t gBMP_symbols, gBMP_symbolsmask;
+// The pictures of a switch's values: off, on.
+extern Arr<uint32_t, 1, 2> gBMP_switch;
 extern Arr<uint32_t, 1, 3> gMID;  // title, game, game over
 extern Arr<uint32_t, 1, 3> gWAV;  // line made, countdown second, countdown go
 extern uint32_t gMP3;             // time up

@@ -7,8 +7,8 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "RozoRuzavaZed/screens/Preferences.h"
 #include "RozoRuzavaZed/screens/Settings.h"
-#include "RozoRuzavaZed/screens/StoredFile.h"
 #include "RozoRuzavaZed/view/Geometry.h"
 
 namespace RozoRuzavaZed {
@@ -50,21 +50,16 @@ void InitRozoRuzavaZed() {
   }
   gStart = Point3D{680.0f, 280.0f, 0.0f};
 
-  // Read and write straight back, so both files are in the game's own layout from now on;
-  // what could not be read whole is kept as it was before it is overwritten.
-  if (!RdSettings()) {
-    KeepDamagedCopy(kSettingsFile);
-  }
-  WrSettings();
-  if (!RdScore()) {
-    KeepDamagedCopy(kHighscoresFile);
-  }
-  WrScore();
+  // The files in the game's own layout from now on.
+  LoadSettings();
+  LoadPreferences();
+  LoadHighscores();
 }
 
 void CreateMissingPlayerFiles() {
   if (CreateDefaultSettings()) SayCreated("settings", "the default settings");
   if (CreateEmptyHighscores()) SayCreated("highscores", "empty tables");
+  if (CreateDefaultPreferences()) SayCreated("preferences", "the default preferences");
   std::fflush(stdout);
 }
 

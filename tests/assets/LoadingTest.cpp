@@ -15,6 +15,7 @@
 #include "Music/Music.h"
 #include "PictureTable.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 #include "support/FakeAudio.h"
 #include "support/TempFolder.h"
@@ -68,11 +69,11 @@ TEST(LoadBitmapsCube, EveryPictureGetsTheHandleOfItsPlaceInTheTable) {
   LoadBitmapsCube();
 
   const std::vector<PictureRow> rows = PictureRows();
-  ASSERT_EQ(rows.size(), 108u);
+  ASSERT_EQ(rows.size(), 112u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(*rows[i].slot, i + 1) << rows[i].file;
   }
-  Dovorud::Window("ZANDoPLEX", 700, 750);
+  Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);
   ExpectSlotsShowTheirFiles(std::filesystem::current_path());
 }
 
@@ -99,7 +100,7 @@ TEST_P(MissingPictures, LeaveZeroInTheirSlotsAndEveryOtherSlotItsOwnPicture) {
       EXPECT_EQ(*row.slot, next++) << row.file;
     }
   }
-  Dovorud::Window("ZANDoPLEX", 700, 750);
+  Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);
   ExpectSlotsShowTheirFiles(folder.Previous());
 }
 
@@ -150,7 +151,7 @@ TEST(PictureTable, NamesEverySlotOnce) {
   for (const PictureRow& row : PictureRows()) {
     EXPECT_TRUE(slots.insert(row.slot).second) << row.file;
   }
-  EXPECT_EQ(slots.size(), 108u);
+  EXPECT_EQ(slots.size(), 112u);
 }
 
 // --- Sounds and songs

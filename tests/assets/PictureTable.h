@@ -1,4 +1,4 @@
-// The game's 108 pictures as the game must load them: file, size and the slot that keeps the
+// The game's 112 pictures as the game must load them: file, size and the slot that keeps the
 // handle, in load order, so that row i (from 0) is handle i + 1 when every file is there.
 #pragma once
 
@@ -125,6 +125,10 @@ inline std::vector<PictureRow> PictureRows() {
       {"bitmaps/arrow_right_mask.bmp", 26, 32, &gBMP_arrow[2][1]},
       {"bitmaps/arrow_right_hover.bmp", 26, 32, &gBMP_arrow[2][2]},
       {"bitmaps/arrow_right_hover_mask.bmp", 26, 32, &gBMP_arrow[2][3]},
+      {"bitmaps/symbols.bmp", 215, 42, &gBMP_symbols},
+      {"bitmaps/symbolsmask.bmp", 215, 42, &gBMP_symbolsmask},
+      {"bitmaps/switch_off.bmp", 250, 60, &gBMP_switch[1]},
+      {"bitmaps/switch_on.bmp", 250, 60, &gBMP_switch[2]},
   };
 }
 
@@ -142,5 +146,6 @@ inline std::vector<MaskedPair> MaskedPairs() {
           {"bitmaps/arrow_left.bmp", "bitmaps/arrow_left_mask.bmp"},
           {"bitmaps/arrow_left_hover.bmp", "bitmaps/arrow_left_hover_mask.bmp"},
           {"bitmaps/arrow_right.bmp", "bitmaps/arrow_right_mask.bmp"},
-          {"bitmaps/arrow_right_hover.bmp", "bitmaps/arrow_right_hover_mask.bmp"}};
+          {"bitmaps/arrow_right_hover.bmp", "bitmaps/arrow_right_hover_mask.bmp"},
+          {"bitmaps/symbols.bmp", "bitmaps/symbolsmask.bmp"}};
 }

@@ -50,12 +50,14 @@ class CanvasTest : public ::testing::Test {
     return pixels;
   }
 
-  // What the window shows now, or nothing when no new frame was handed over.
-  static std::optional<std::vector<uint32_t>> ShownFrame() {
-    std::vector<uint32_t> frame(static_cast<size_t>(WIDTH * HEIGHT));
-    if (!Dovorud::TakeFrame(frame.data(), WIDTH, HEIGHT)) return std::nullopt;
-    return frame;
+  // What the window shows once it has taken the newest frame, or nothing when no new frame was
+  // handed over. It keeps what it took before and takes only what changed, as the real one does.
+  std::optional<std::vector<uint32_t>> ShownFrame() {
+    Dovorud::FrameChanges changes;
+    if (!Dovorud::TakeFrameChanges(windowPixels.data(), WIDTH, HEIGHT, changes)) return std::nullopt;
+    return windowPixels;
   }
 
   VirtualPlatform platform;
+  std::vector<uint32_t> windowPixels = std::vector<uint32_t>(static_cast<size_t>(WIDTH * HEIGHT), 0);
 };

@@ -2,7 +2,10 @@
 // a first start and the display file that keeps the window's size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -47,9 +50,9 @@ TEST(FitPicture, ScalesByTheLargestFactorThatFitsAndCentresBetweenBars) {
   }
 }
 
-// Window points and the picture points they show, both ways: inside, at the edges, in the bars
-// and outside the window, where a point reads as outside the picture as it does at 1x.
-TEST(FitPicture, MapsWindowPointsToPicturePointsAndBack) {
+// Window points and the picture points they show: inside, at the edges, in the bars and outside
+// the window, where a point reads as outside the picture as it does at 1x.
+TEST(FitPicture, MapsWindowPointsToPicturePoints) {
   const Fit one = Fitted({700, 750});
   const Fit two = Fitted({1400, 1500});
   const Fit half = Fitted({1050, 1125});
@@ -87,32 +90,32 @@ TEST(FitPicture, MapsWindowPointsToPicturePointsAndBack) {
   for (const Case& c : toPicture) {
     EXPECT_EQ(Dovorud::ToPicture(c.fit, c.window), c.picture) << c.what;
   }
-  struct Back {
-    const char* what;
-    const Fit& fit;
-    Point picture;
-    Point window;
-  } toWindow[] = {
-      {"1x", one, {350, 290}, {350, 290}},           {"2x", two, {350, 290}, {700, 580}},
-      {"2x corner", two, {699, 749}, {1398, 1498}},  {"1.5x", half, {350, 290}, {525, 435}},
-      {"letterboxed", odd, {0, 0}, {220, 0}},        {"letterboxed", odd, {699, 749}, {780, 600}},
-      {"high DPI", highDpi, {350, 290}, {350, 290}},
-  };
-  for (const Back& c : toWindow) {
-    EXPECT_EQ(Dovorud::ToWindow(c.fit, c.picture), c.window) << c.what;
-  }
 }
 
-// At a factor of one or more every picture pixel shows, and its window point leads back to it.
-TEST(FitPicture, EveryPicturePixelLeadsBackToItselfFromItsWindowPoint) {
+// The picture's columns (or rows) that the window's points across the shown picture lead to, in
+// turn, each once.
+std::vector<int32_t> LinesShown(const Fit& fit, bool columns) {
+  std::vector<int32_t> lines;
+  for (int32_t i = 0; i < (columns ? fit.shown.width : fit.shown.height); ++i) {
+    const Point at = Dovorud::ToPicture(fit, columns ? Point{fit.left + i, fit.top} : Point{fit.left, fit.top + i});
+    const int32_t line = columns ? at.x : at.y;
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<int32_t> FromZeroBelow(int32_t end) {
+  std::vector<int32_t> all(static_cast<size_t>(end));
+  std::iota(all.begin(), all.end(), 0);
+  return all;
+}
+
+// At a factor of one or more every picture pixel shows, and the order holds.
+TEST(FitPicture, EveryPicturePixelShowsAtAFactorOfOneOrMore) {
   for (const Size drawable : {Size{700, 750}, Size{1400, 1500}, Size{1050, 1125}, Size{2101, 2000}}) {
     const Fit fit = Fitted(drawable);
-    for (int32_t x = 0; x < PICTURE.width; ++x) {
-      ASSERT_EQ(Dovorud::ToPicture(fit, Dovorud::ToWindow(fit, {x, x})).x, x) << drawable.width;
-    }
-    for (int32_t y = 0; y < PICTURE.height; ++y) {
-      ASSERT_EQ(Dovorud::ToPicture(fit, Dovorud::ToWindow(fit, {y, y})).y, y) << drawable.height;
-    }
+    EXPECT_EQ(LinesShown(fit, true), FromZeroBelow(PICTURE.width)) << drawable.width << "x" << drawable.height;
+    EXPECT_EQ(LinesShown(fit, false), FromZeroBelow(PICTURE.height)) << drawable.width << "x" << drawable.height;
   }
 }
 
@@ -133,6 +136,26 @@ TEST(FirstStartSize, TakesTheLargestWholeFactorThatFitsElseTheLargestThatDoes) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Dovorud::FirstStartSize(PICTURE, c.usable, c.pixelsPerPoint), c.window) << c.what;
+  }
+}
+
+TEST(MaximumSize, ThePictureAtTheSmallestWholeFactorThatCoversTheLargestDisplay) {
+  struct Case {
+    const char* what;
+    Size display;
+    Size maximum;
+  } cases[] = {
+      {"SDL's dummy screen", {1024, 768}, {1400, 1500}},
+      {"exactly 2x", {1400, 1500}, {1400, 1500}},
+      {"one pixel more", {1401, 1500}, {2100, 2250}},
+      {"full HD", {1920, 1080}, {2100, 2250}},
+      {"4K", {3840, 2160}, {4200, 4500}},
+      {"full HD on its side: the height decides", {1080, 1920}, {2100, 2250}},
+      {"smaller than the picture", {640, 480}, {700, 750}},
+      {"unknown: 8x", {0, 0}, {5600, 6000}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Dovorud::MaximumSize(PICTURE, c.display), c.maximum) << c.what;
   }
 }
 
@@ -230,11 +253,34 @@ TEST(DisplayFile, IsReplacedWholeAndMissingReadsAsFirstStart) {
   ASSERT_TRUE(Dovorud::WriteDisplayFile(file, {{800, 900}, true}));
   EXPECT_EQ(Dovorud::ReadDisplayFile(file, minimum), (Dovorud::DisplayState{{800, 900}, true}));
   EXPECT_EQ(folder.Read("display"), "800\n900\n1\n");
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "display.new"));
+  // Nothing is left beside it but the lock that saves take turns through.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"display", "lock"}));
 
   folder.Write("display", std::string(300, '7'));
   EXPECT_FALSE(Dovorud::ReadDisplayFile(file, minimum)) << "an over-long file is damaged";
   EXPECT_FALSE(Dovorud::WriteDisplayFile(folder.Path() / "missing" / "display", {{800, 900}, false}));
+}
+
+// The player keeps the file elsewhere: the file the link leads to takes the new size and keeps
+// its permissions, and the link stays.
+TEST(DisplayFile, IsWrittenThroughALink) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  fs::create_directory(folder.Path() / "kept");
+  folder.Write("kept/display", "1000\n1100\n0\n");
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(folder.Path() / "kept" / "display", mode);
+  fs::create_symlink("kept/display", folder.Path() / "display");
+
+  ASSERT_TRUE(Dovorud::WriteDisplayFile(folder.Path() / "display", {{800, 900}, true}));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "display"));
+  EXPECT_EQ(folder.Read("kept/display"), "800\n900\n1\n");
+  EXPECT_EQ(fs::status(folder.Path() / "kept" / "display").permissions(), mode);
 }
 
 }  // namespace

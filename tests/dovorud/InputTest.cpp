@@ -116,6 +116,63 @@ TEST(HeldKeys, StayHeldUntilTheKeyboardAndEveryPadLetGo) {
   EXPECT_EQ(DrainKeys(), std::vector<uint32_t>(4, Dovorud::VK_LEFT));
 }
 
+// A tap on a touch screen, or a key let go between two looks of the game, is held until the
+// game looks once; a key the game has already seen held goes at once.
+TEST(Taps, AKeyLetGoUnseenIsFoundHeldOnceThenGone) {
+  VirtualPlatform platform;
+  platform.Hold(Dovorud::VK_RIGHT);
+  Dovorud::InputKeyLetGoWhenSeen(Dovorud::VK_RIGHT);
+  EXPECT_EQ(Dovorud::InputWaitingToBeSeen(), 1u);
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_RIGHT));
+  EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_RIGHT));
+  EXPECT_EQ(Dovorud::InputWaitingToBeSeen(), 0u);
+
+  platform.Hold(Dovorud::VK_UP);
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_UP));
+  Dovorud::InputKeyLetGoWhenSeen(Dovorud::VK_UP);
+  EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_UP));
+  EXPECT_EQ(DrainKeys(), (std::vector<uint32_t>{Dovorud::VK_RIGHT, Dovorud::VK_UP}));
+}
+
+TEST(Taps, ReadingThePressOrFlushingTheQueueLetsGoOfAnUnseenTap) {
+  VirtualPlatform platform;
+  platform.Hold('A');
+  Dovorud::InputKeyLetGoWhenSeen('A');
+  EXPECT_EQ(DrainKeys(), std::vector<uint32_t>{'A'});
+  EXPECT_FALSE(Dovorud::KeyDown('A'));
+
+  platform.Hold('B');
+  Dovorud::InputKeyLetGoWhenSeen('B');
+  Dovorud::FlushKeys();
+  EXPECT_FALSE(Dovorud::KeyDown('B'));
+  EXPECT_EQ(Dovorud::InputWaitingToBeSeen(), 0u);
+}
+
+TEST(Taps, APressAgainBeforeTheGameLooksKeepsTheKeyHeldUntilLetGo) {
+  VirtualPlatform platform;
+  platform.Hold(Dovorud::VK_DOWN);
+  Dovorud::InputKeyLetGoWhenSeen(Dovorud::VK_DOWN);
+  platform.Hold(Dovorud::VK_DOWN);  // held again: the keyboard's own release is to come
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_DOWN));
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_DOWN));
+  platform.Release(Dovorud::VK_DOWN);
+  EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_DOWN));
+}
+
+TEST(Taps, TheLeftButtonLetGoUnseenClicksOnce) {
+  VirtualPlatform platform;
+  platform.Left(true);
+  Dovorud::InputLeftButtonLetGoWhenSeen();
+  EXPECT_TRUE(Dovorud::MouseLeft());
+  EXPECT_FALSE(Dovorud::MouseLeft());
+
+  platform.Left(true);
+  EXPECT_TRUE(Dovorud::MouseLeft());
+  Dovorud::InputLeftButtonLetGoWhenSeen();
+  EXPECT_FALSE(Dovorud::MouseLeft());
+  EXPECT_EQ(Dovorud::InputWaitingToBeSeen(), 0u);
+}
+
 TEST(MouseState, PositionsLeftOfOrAboveTheWindowWrapTo16Bits) {
   VirtualPlatform platform;
   const struct {

@@ -154,6 +154,48 @@ TEST_F(Pads, TheLeftStickPastHalfItsTravelIsADirection) {
             (std::vector<uint32_t>{Dovorud::VK_LEFT, Dovorud::VK_RIGHT, Dovorud::VK_UP, Dovorud::VK_DOWN}));
 }
 
+// A worn stick resting near half travel trembles around it: the arrow it took stays held until
+// the stick is back within a third of its travel, so the trembling presses it once.
+TEST_F(Pads, AStickTremblingAroundHalfTravelPressesOnce) {
+  const Pad pad = Plug();
+  for (const int16_t value : std::initializer_list<int16_t>{17000, 15500, 18000, 14000, 16500, 11500, 17500, 11000}) {
+    Tilt(pad, SDL_CONTROLLER_AXIS_LEFTX, value);
+    EXPECT_EQ(HeldPadKeys(), std::vector<uint32_t>{Dovorud::VK_RIGHT}) << value;
+  }
+  Tilt(pad, SDL_CONTROLLER_AXIS_LEFTX, 10500);
+  EXPECT_TRUE(HeldPadKeys().empty()) << "back within a third of its travel";
+  Tilt(pad, SDL_CONTROLLER_AXIS_LEFTX, 16000);
+  EXPECT_TRUE(HeldPadKeys().empty()) << "not yet past half again";
+  EXPECT_EQ(DrainKeys(), std::vector<uint32_t>{Dovorud::VK_RIGHT});
+}
+
+// On a diagonal the axis further out is the direction, and only one arrow is held at a time.
+TEST_F(Pads, AStickOnADiagonalHoldsTheArrowOfTheAxisFurtherOut) {
+  const Pad pad = Plug();
+  Tilt(pad, SDL_CONTROLLER_AXIS_LEFTX, 20000);
+  Tilt(pad, SDL_CONTROLLER_AXIS_LEFTY, 26000);
+  EXPECT_EQ(HeldPadKeys(), std::vector<uint32_t>{Dovorud::VK_RIGHT}) << "right went past half first";
+  Tilt(pad, SDL_CONTROLLER_AXIS_LEFTX, 0);
+  Tilt(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+  EXPECT_TRUE(HeldPadKeys().empty());
+  DrainKeys();
+
+  // Both axes past half in one move: up is further out.
+  SDL_Joystick* stick = SDL_GameControllerGetJoystick(pad.controller);
+  const auto axisOf = [&pad](SDL_GameControllerAxis axis) {
+    return SDL_GameControllerGetBindForAxis(pad.controller, axis).value.axis;
+  };
+  SDL_JoystickSetVirtualAxis(stick, axisOf(SDL_CONTROLLER_AXIS_LEFTX), -24000);
+  SDL_JoystickSetVirtualAxis(stick, axisOf(SDL_CONTROLLER_AXIS_LEFTY), -30000);
+  Pump();
+  EXPECT_EQ(HeldPadKeys(), std::vector<uint32_t>{Dovorud::VK_UP});
+  Tilt(pad, SDL_CONTROLLER_AXIS_LEFTY, -20000);
+  EXPECT_EQ(HeldPadKeys(), std::vector<uint32_t>{Dovorud::VK_UP}) << "held while up is past a third";
+  Tilt(pad, SDL_CONTROLLER_AXIS_LEFTY, -5000);
+  EXPECT_EQ(HeldPadKeys(), std::vector<uint32_t>{Dovorud::VK_LEFT}) << "then left, still past half";
+  EXPECT_EQ(DrainKeys(), (std::vector<uint32_t>{Dovorud::VK_UP, Dovorud::VK_LEFT}));
+}
+
 TEST_F(Pads, AKeyTwoControlsHoldStaysHeldUntilBothLetGo) {
   const Pad pad = Plug();
   Set(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);

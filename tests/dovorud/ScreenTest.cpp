@@ -144,4 +144,46 @@ TEST_F(ScreenTest, TheDisplayFileKeepsTheSizeAndFullscreenForTheNextStart) {
   EXPECT_EQ(WindowSize(screen), (Size{672, 720})) << "a damaged file means a first start";
 }
 
+// A start in fullscreen has no windowed size of its own to keep: the one in the file is it, through
+// any number of starts and toggles.
+TEST_F(ScreenTest, TheSizeToGoBackToOutlivesStartsInFullscreenAndToggles) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "display";
+  folder.Write("display", "900\n700\n1\n");
+  for (int start = 0; start < 3; ++start) {
+    Dovorud::Screen screen(PICTURE, file);
+    ASSERT_TRUE(screen.Open("ZANDoPLEX"));
+    Deliver(screen);
+    EXPECT_TRUE(screen.Fullscreen()) << "start " << start;
+    for (int toggle = 0; toggle < 2; ++toggle) {
+      Deliver(screen, Key(SDLK_F11, true));
+      Deliver(screen);
+    }
+    EXPECT_TRUE(screen.Fullscreen()) << "start " << start;
+  }
+  EXPECT_EQ(folder.Read("display"), "900\n700\n1\n");
+
+  Dovorud::Screen screen(PICTURE, file);
+  ASSERT_TRUE(screen.Open("ZANDoPLEX"));
+  Deliver(screen, Key(SDLK_F11, true));
+  Deliver(screen);
+  EXPECT_FALSE(screen.Fullscreen());
+  EXPECT_EQ(WindowSize(screen), (Size{900, 700}));
+  screen.Close();
+  EXPECT_EQ(folder.Read("display"), "900\n700\n0\n");
+}
+
+// The dummy driver's screen is 1024 x 768: 2x covers it.
+TEST_F(ScreenTest, TheWindowGrowsNoLargerThanThePictureAtTheFactorThatCoversTheScreen) {
+  Dovorud::Screen screen(PICTURE, {});
+  ASSERT_TRUE(screen.Open("ZANDoPLEX"));
+  SDL_SetWindowSize(screen.Window(), 32767, 32767);
+  Deliver(screen);
+  EXPECT_EQ(WindowSize(screen), (Size{1400, 1500}));
+  EXPECT_EQ(screen.Placement().shown, (Size{1400, 1500}));
+  SDL_SetWindowSize(screen.Window(), 1400, 1000);
+  Deliver(screen);
+  EXPECT_EQ(WindowSize(screen), (Size{1400, 1000})) << "below the maximum any shape goes";
+}
+
 }  // namespace

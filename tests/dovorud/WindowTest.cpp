@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -110,6 +112,22 @@ TEST(NoDisplayDeathTest, WindowSaysSoAndEndsTheProgramWithFailure) {
       ExitedWithFailure, "Can't create window\\.");
 }
 
+// With no display and no driver asked for, SDL would draw off-screen for nobody to see.
+TEST(NoDisplayDeathTest, NoDriverAskedForAndNoDisplayIsNoWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        static Dovorud::SdlPlatform platform;
+        Dovorud::InstallPlatform(platform);
+        Dovorud::Window("ZANDoPLEX", 700, 750);
+        ScreenLoop(500);
+      },
+      ExitedWithFailure, "no display found(.|\n)*Can't create window\\.");
+}
+
 // The real window thread on SDL's dummy video driver.
 class SdlWindowTest : public ::testing::Test {
  protected:
@@ -134,10 +152,10 @@ TEST_F(SdlWindowTest, OpensWithTheAskedClientSizeAgainAndAgain) {
   EXPECT_EQ(Dovorud::State(), Dovorud::STATE_DEAD);
 }
 
-// Waits, up to a generous limit, until the window thread has taken this many frames.
-bool TakenBy(const Dovorud::SdlPlatform& platform, uint64_t frames) {
+// Waits, up to a generous limit, until `holds` does.
+bool Eventually(const std::function<bool()>& holds) {
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (platform.FramesTaken() < frames) {
+  while (!holds()) {
     if (std::chrono::steady_clock::now() > giveUp) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -149,44 +167,64 @@ TEST_F(SdlWindowTest, SendsAFrameThatDiffersAndNothingForOneDrawnTheSame) {
   Dovorud::SetBuffering(true);
   Dovorud::Rectangle(10, 10, 600, 700, 0x00336699, true);
   Dovorud::UpdateWindow();
-  ASSERT_TRUE(TakenBy(platform, 1));
+  ASSERT_TRUE(Eventually([this] { return platform.FramesTaken() >= 1; }));
   EXPECT_EQ(platform.FramesSent(), 1u);
 
   Dovorud::Rectangle(10, 10, 600, 700, 0x00336699, true);
   Dovorud::UpdateWindow();
-  ASSERT_TRUE(TakenBy(platform, 2));
+  ASSERT_TRUE(Eventually([this] { return platform.FramesTaken() >= 2; }));
   EXPECT_EQ(platform.FramesSent(), 1u);
 
   Dovorud::Line(5, 5, 5, 5, 0x00FFFFFF);
   Dovorud::UpdateWindow();
-  ASSERT_TRUE(TakenBy(platform, 3));
+  ASSERT_TRUE(Eventually([this] { return platform.FramesTaken() >= 3; }));
   EXPECT_EQ(platform.FramesSent(), 2u);
 }
 
-// The window thread's rule, run against the game handing over a frame every millisecond for
-// 100 ms: it sends whenever the pacer lets it, and once more when the frames stop.
-TEST(FramePacing, AtMostOneFramePerRefreshAndTheLatestLast) {
-  Dovorud::FramePacer pacer(60);
-  std::vector<std::pair<uint64_t, int>> sent;  // when, which frame
-  int latest = 0;
-  uint64_t now = 0;
-  for (latest = 1; latest <= 100; ++latest, now += 1000) {
-    if (pacer.WaitMs(now) == 0) {
-      sent.emplace_back(now, latest);
-      pacer.Shown(now);
-    }
-  }
-  --latest;
-  now += pacer.WaitMs(now) * 1000;
-  ASSERT_EQ(pacer.WaitMs(now), 0u);
-  sent.emplace_back(now, latest);
+// A steady clock that only the test moves, and how often the window thread has read it.
+std::atomic<uint64_t> fakeNow{0};
+std::atomic<uint64_t> fakeReads{0};
+uint64_t FakeClock() {
+  ++fakeReads;
+  return fakeNow.load();
+}
 
-  EXPECT_EQ(sent.front(), (std::pair<uint64_t, int>{0, 1})) << "the first frame goes at once";
-  EXPECT_EQ(sent.back().second, 100) << "the last frame handed over is shown";
-  for (size_t i = 1; i < sent.size(); ++i) {
-    EXPECT_GE(sent[i].first - sent[i - 1].first, pacer.IntervalMicroseconds()) << "frame " << sent[i].second;
+// The real window thread on a clock of the test's: the game hands over a frame every
+// millisecond after one went out; the next goes at the display's next refresh (60 Hz, the dummy
+// driver's rate being unknown), and it is the latest.
+TEST(FramePacing, TheWindowThreadSendsAtMostOneFramePerRefreshAndTheLatest) {
+  constexpr uint64_t START = 1'000'000;
+  fakeNow = START;
+  Dovorud::SdlPlatform platform({}, FakeClock);
+  Dovorud::InstallPlatform(platform);
+  Dovorud::Window("ZANDoPLEX", 64, 48);
+  Dovorud::SetBuffering(true);
+  const auto handOver = [](uint32_t colour) {
+    Dovorud::Rectangle(0, 0, 63, 47, colour, true);
+    Dovorud::UpdateWindow();
+  };
+  handOver(0x000001);
+  ASSERT_TRUE(Eventually([&platform] { return platform.FramesSent() == 1; })) << "the first frame goes at once";
+
+  for (uint32_t frame = 2; frame <= 5; ++frame) {
+    fakeNow += 1000;
+    handOver(frame);
   }
-  EXPECT_LE(sent.size(), 8u);
+  // Two looks at the clock after the last hand-over: the thread has seen the frame waiting.
+  const uint64_t reads = fakeReads.load();
+  ASSERT_TRUE(Eventually([reads] { return fakeReads.load() >= reads + 2; }));
+  EXPECT_EQ(platform.FramesSent(), 1u) << "nothing before the next refresh";
+
+  fakeNow = START + 16'666;
+  ASSERT_TRUE(Eventually([&platform] { return platform.FramesSent() == 2; }));
+  EXPECT_EQ(platform.FramesTaken(), 2u) << "frames 2 to 5 taken as one, the latest";
+
+  // Long after, with nothing waiting, the thread sleeps until a hand-over, which goes at once.
+  fakeNow += 100'000;
+  handOver(6);
+  EXPECT_TRUE(Eventually([&platform] { return platform.FramesSent() == 3; }));
+  Dovorud::ResetLayer();
+  Dovorud::UninstallPlatform(platform);
 }
 
 TEST(FramePacing, TakesTheDisplaysRateOrSixtyWhenItIsUnknown) {

@@ -2,13 +2,15 @@
 # display, driven with xdotool the way a player drives it. Source this file; the test script is
 # called as `bash test_x.sh <path-to-zandoplex> <build-dir>`.
 #
-# Nothing here sleeps for a fixed time. The game polls held keys and the held mouse button, so
-# a key or the button stays held until the window shows that the game has taken it (the menus
-# queue key presses, so a tap is enough there); every other wait polls the window, the game or
-# a file until what it needs is there, and fails the test after $E2E_TIMEOUT seconds.
+# Nothing here sleeps for a fixed time. The play loop polls held keys and the held mouse
+# button, so there a key or the button stays held until the window shows that the game has
+# taken it; the menus and the name entry queue key presses, so a tap is enough there. Every
+# other wait polls the window, the game or a file until what it needs is there, and fails the
+# test after $E2E_TIMEOUT seconds.
 #
 #   e2e_settings [MODE [SOUND [MUSIC]]]  write "settings" (by default the game's defaults)
 #   e2e_prepare_data     a new player's data folder: default settings, an empty table
+#   e2e_start_display    the display up, for a test that starts the game itself
 #   e2e_start [BIN]      display (once) and game (by default the build's) up, the title
 #                        screen shown
 #   e2e_refit            read the window's size again after it changed
@@ -20,10 +22,11 @@
 #   e2e_press KEY WHAT TEST...   hold KEY (an xdotool name: Right, Escape, p, Return, a ...)
 #                                until TEST... succeeds
 #   e2e_hold KEY WHAT W H X Y    hold KEY until the W x H block at (X, Y) changes, and let it
-#                                go within milliseconds: for a key that the game takes again
-#                                when it is held a moment longer (a letter of the name, P)
-#   e2e_tap KEY WHAT TEST...     press and release KEY at once, for the menus, which take key
-#                                presses; then wait until TEST... succeeds
+#                                go within milliseconds: for a key that the play loop takes
+#                                again when it is held a moment longer (P)
+#   e2e_tap KEY WHAT TEST...     press and release KEY at once, for the menus and the name
+#                                entry, which take key presses; then wait until TEST...
+#                                succeeds
 #   e2e_click X Y WHAT TEST...   move the pointer to picture point (X, Y) and hold the left
 #                                button until TEST... succeeds
 #   e2e_drag X0 Y0 X Y WHAT TEST...  press the left button at (X0, Y0), bring the pointer to
@@ -47,7 +50,8 @@
 #
 # Points are the game's own 700 x 750 picture points: the window scales the picture by the
 # largest factor that fits and centres it between black bars, and the helpers find its pixels
-# there as the game does. $E2E_SCREEN is the display's size (WxHxDEPTH).
+# there from figures worked out by hand for each window size the tests make (e2e_placement).
+# $E2E_SCREEN is the display's size (WxHxDEPTH).
 #
 # Every test is a player of its own: $E2E_HOME is their fresh, empty home folder and HOME for
 # everything the test runs, and $E2E_DATA their data folder in it, which the game makes on its
@@ -73,6 +77,7 @@ E2E_WID=
 E2E_STATUS=
 E2E_SCREEN=${E2E_SCREEN:-1024x800x24}
 E2E_WINDOW_SIZE="700 750"
+E2E_PLACEMENT=(700 750 0 0)
 mkdir -p "$E2E_SHOTS"
 
 # The empty square's grey, which also fills the board's panel.
@@ -114,8 +119,10 @@ e2e_prepare_data() {
 e2e_start_display() {
   local fifo="$E2E_HOME/.displayfd"
   mkfifo "$fifo"
-  # A black root window: a game window shows black until the game first draws into it.
-  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # A black root window: a game window shows black until the game first draws into it. No reset
+  # when the last client goes: a server resetting as a game ends refuses the next start's
+  # connections for a moment.
+  Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -br -noreset -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
   local number
   read -r -t 20 number <"$fifo" || e2e_fail "Xvfb did not start"
@@ -123,32 +130,42 @@ e2e_start_display() {
   export DISPLAY=":$number"
 }
 
+# Where the picture shows in each window size the tests make, worked out by hand: its size
+# there and its top-left corner, into E2E_PLACEMENT. A window of the picture's shape shows it
+# whole at its own scale; any other keeps the shape at the window's height or width, centred
+# between black bars.
+e2e_placement() {
+  case "$E2E_WINDOW_SIZE" in
+    "700 750") E2E_PLACEMENT=(700 750 0 0) ;;
+    "1400 1500") E2E_PLACEMENT=(1400 1500 0 0) ;;
+    "2100 2250") E2E_PLACEMENT=(2100 2250 0 0) ;;
+    "672 720") E2E_PLACEMENT=(672 720 0 0) ;;   # 0.96x: a first start on a 1366 x 768 screen
+    "900 750") E2E_PLACEMENT=(700 750 100 0) ;; # 1x with bars of 100 pixels
+    *) e2e_fail "no figures for where a window of $E2E_WINDOW_SIZE shows the picture" ;;
+  esac
+}
+
 e2e_refit() {
   local WIDTH HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$E2E_WID" | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
   E2E_WINDOW_SIZE="$WIDTH $HEIGHT"
+  e2e_placement
 }
 
-# The window's pixels for picture pixels P to P + N - 1 on AXIS (x or y), in plain shell
-# arithmetic, as the tests poll with it: each window pixel shows the picture pixel its middle
-# falls on. Sets E2E_SPAN_AT and E2E_SPAN_LENGTH, and E2E_SPAN_MIDDLE for the middle one.
+# The window's pixels for picture pixels P to P + N - 1 on AXIS (x or y): from the one under
+# the middle of the first to the one under the middle of the last. Sets E2E_SPAN_AT,
+# E2E_SPAN_LENGTH and E2E_SPAN_MIDDLE, the one under the middle of P.
 e2e_span() {
-  local p=$1 n=$2 w=${E2E_WINDOW_SIZE% *} h=${E2E_WINDOW_SIZE#* } sw sh size shown offset a b
-  if ((w * 750 <= h * 700)); then
-    sw=$w sh=$(((2 * w * 750 + 700) / 1400))
-  else
-    sh=$h sw=$(((2 * h * 700 + 750) / 1500))
-  fi
+  local p=$1 n=$2 size shown offset last
   if [ "$3" = x ]; then
-    size=700 shown=$sw offset=$(((w - sw) / 2))
+    size=700 shown=${E2E_PLACEMENT[0]} offset=${E2E_PLACEMENT[2]}
   else
-    size=750 shown=$sh offset=$(((h - sh) / 2))
+    size=750 shown=${E2E_PLACEMENT[1]} offset=${E2E_PLACEMENT[3]}
   fi
-  a=$(((2 * p * shown - size) >= 0 ? (2 * p * shown - size + 2 * size - 1) / (2 * size) : -((size - 2 * p * shown) / (2 * size))))
-  b=$(((2 * (p + n) * shown - size + 2 * size - 1) / (2 * size)))
-  E2E_SPAN_AT=$((offset + a))
-  E2E_SPAN_LENGTH=$((b > a ? b - a : 1))
-  E2E_SPAN_MIDDLE=$((offset + a + (b - a - 1 > 0 ? b - a - 1 : 0) / 2))
+  E2E_SPAN_MIDDLE=$((offset + (2 * p + 1) * shown / (2 * size)))
+  last=$((offset + (2 * (p + n - 1) + 1) * shown / (2 * size)))
+  E2E_SPAN_AT=$E2E_SPAN_MIDDLE
+  E2E_SPAN_LENGTH=$((last - E2E_SPAN_AT + 1))
 }
 
 e2e_at() {

@@ -27,12 +27,13 @@ grep -q "Can't create window." "$E2E_SHOTS/unreadable.txt" && e2e_fail "the game
 rmdir "$E2E_DATA/highscores"
 printf '0\r\n' >"$E2E_DATA/highscores"
 
-# Name entry takes a held key, then waits a moment before it takes one again: each key is held
-# until the name on screen changes, and let go at once.
+# Name entry takes key presses: each key is tapped, and the next one waits for the name on
+# screen to show it.
 type_keys() {
-  local key
+  local key before
   for key in "$@"; do
-    e2e_hold "$key" "the name after $key" $NAME
+    before=$(e2e_sum $NAME)
+    e2e_tap "$key" "the name after $key" e2e_changed $NAME "$before"
   done
 }
 

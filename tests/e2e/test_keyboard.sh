@@ -1,7 +1,7 @@
 # A whole round with the keyboard alone, not one mouse event: from the title a marathon played
 # and left with ESC, a name chosen with the arrows and typed, the options changed and saved, the
-# highscore tables, the tutorial entered and left, and QUIT with status 0. The menus take key
-# presses, so their keys are tapped; play, the name entry and the tutorial take held keys.
+# highscore tables, the tutorial entered and left, and QUIT with status 0. The menus and the
+# name entry take key presses, so their keys are tapped; play and the tutorial take held keys.
 source "$(dirname "$0")/lib.sh"
 
 # Blocks of the screen, W H X Y. The five title buttons; the top of the title picture.
@@ -33,9 +33,8 @@ tap() {
   e2e_tap "$key" "$what" e2e_changed $block "$before"
 }
 
-# Holds KEY on the name entry until the name box shows the change, and lets it go at once:
-# the entry takes a key still held a moment later again.
-name_key() { e2e_hold "$1" "the name after $1" $NAME; }
+# Taps KEY on the name entry until the name box shows the change.
+name_key() { tap "$1" "$NAME" "the name after $1"; }
 
 e2e_start
 title_top=$(e2e_sum $TOP)

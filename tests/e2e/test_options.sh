@@ -37,10 +37,10 @@ step 323 351 "$MODE"  # marathon
 step 323 351 "$MODE"  # wraps to practice
 step 623 431 "$MUSIC" # music, right arrow: medium to high
 # The file is written before the title screen comes back.
-e2e_click 350 650 "the title screen" e2e_changed $CAPTION "$options"  # back
+e2e_click 350 710 "the title screen" e2e_changed $CAPTION "$options"  # back
 expected=$(printf ' 4 Game Mode\r\n 3 Sound Volume\r\n 4 Music Volume\r\n')
 [ "$(cat "$E2E_DATA/settings")" = "$expected" ] || e2e_fail "settings are: $(od -c "$E2E_DATA/settings")"
-[ ! -e "$E2E_DATA/settings.new" ] || e2e_fail "a half-written settings file was left behind"
+[ -z "$(find "$E2E_DATA" -name 'settings.new*')" ] || e2e_fail "a half-written settings file was left behind"
 e2e_shot "$E2E_SHOTS/title-after-options.png"
 
 e2e_click 350 610 "the end of the game" e2e_game_ended  # quit

@@ -6,6 +6,9 @@
 //   x11_window sum WINDOW X Y W H      a checksum of the W x H block at (X, Y); equal sums,
 //                                      equal pixels
 //   x11_window close WINDOW            a WM_DELETE_WINDOW client message
+//   x11_window titled TITLE            the shown top-level windows of that title, one a line,
+//                                      also those that give it only in UTF-8 (SDL's message
+//                                      box does, and xdotool cannot read it there)
 //   x11_window hold WINDOW KEY X Y W H SECONDS
 //                                      holds KEY (an X key name, as xdotool takes them) until
 //                                      the W x H block at (X, Y) no longer looks as it did
@@ -58,6 +61,29 @@ int Close(Display* display, Window window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, window, False, NoEventMask, &event);
   XSync(display, False);
+  return 0;
+}
+
+int Titled(Display* display, const char* title) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return 1;
+  const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+  for (unsigned k = 0; k < count; ++k) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, children[k], &attributes) == 0 || attributes.map_state != IsViewable) continue;
+    Atom type = 0;
+    int format = 0;
+    unsigned long length = 0, left = 0;
+    unsigned char* value = nullptr;
+    const bool named = XGetWindowProperty(display, children[k], name, 0, 256, False, AnyPropertyType, &type, &format,
+                                          &length, &left, &value) == Success &&
+                       value != nullptr && std::strcmp(reinterpret_cast<const char*>(value), title) == 0;
+    if (value != nullptr) XFree(value);
+    if (named) std::printf("%lu\n", children[k]);
+  }
+  if (children != nullptr) XFree(children);
   return 0;
 }
 
@@ -131,7 +157,8 @@ int Hold(Display* display, Window window, const char* key, int x, int y, unsigne
 
 int Usage(const char* program) {
   std::fprintf(stderr,
-               "usage: %s pixel WINDOW X Y | sum WINDOW X Y W H | close WINDOW | hold WINDOW KEY X Y W H SECONDS\n",
+               "usage: %s pixel WINDOW X Y | sum WINDOW X Y W H | close WINDOW | titled TITLE |\n"
+               "       hold WINDOW KEY X Y W H SECONDS\n",
                program);
   return 2;
 }
@@ -150,7 +177,9 @@ int main(int argc, char** argv) {
   XSetErrorHandler(IgnoreError);
   const Window window = std::strtoul(argv[2], nullptr, 0);
   int status = 2;
-  if (std::strcmp(command, "close") == 0 && argc == 3) {
+  if (std::strcmp(command, "titled") == 0 && argc == 3) {
+    status = Titled(display, argv[2]);
+  } else if (std::strcmp(command, "close") == 0 && argc == 3) {
     status = Close(display, window);
   } else if (std::strcmp(command, "pixel") == 0 && argc == 5) {
     status = Pixel(display, window, static_cast<int>(arg(3)), static_cast<int>(arg(4)));

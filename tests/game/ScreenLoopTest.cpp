@@ -10,6 +10,7 @@
 #include "DazoRuza/ScreenLoop.h"
 #include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "support/GameWorld.h"
 
 using namespace RozoRuzavaZed;
@@ -58,7 +59,8 @@ TEST_F(ScreenLoopTest, TitleShowsItsPictureAndFiveButtonsWithTheFocusOnPlay) {
   GameWorld world;
   world.platform.SetTimeLimit(60 * 1000);
   std::vector<uint32_t> shown;
-  world.platform.At(200, [&shown] { shown = ReadBlock(0, 0, 700, 750); });
+  world.platform.At(200,
+                    [&shown] { shown = ReadBlock(0, 0, RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT); });
   Click(world, 300, 5);
   DazoRuza::RunTitleScreen();
 
@@ -67,7 +69,7 @@ TEST_F(ScreenLoopTest, TitleShowsItsPictureAndFiveButtonsWithTheFocusOnPlay) {
   for (int32_t k = 1; k <= 5; ++k) {
     Dovorud::DrawBitmap(gBMP_button[k][k == 1 ? 1 : 0], 225, 260 + 80 * (k - 1));
   }
-  EXPECT_EQ(shown, ReadBlock(0, 0, 700, 750));
+  EXPECT_EQ(shown, ReadBlock(0, 0, RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT));
 }
 
 TEST_F(ScreenLoopTest, AGameLeftWithEscapeReturnsToTheTitleAndItsSong) {

@@ -1,23 +1,30 @@
-// A process that saves a file over and over through the game's writer, killed with SIGKILL at
-// random moments: after every kill the file on disk holds one whole save, the last or the one
-// before, never a mix or a part.
+// A process that saves files over and over through the game's writer, killed with SIGKILL at
+// random moments: after every kill each file on disk holds one whole save or none, never a mix
+// or a part, whether it was being replaced, kept aside as a copy or made for the first time;
+// and what a killed save left behind goes with the next save of its file.
 //
-//   stored_file_kill_test                 the test (Google Test)
-//   stored_file_kill_test --writer FILE   the saving process it starts and kills
+//   saving_process_tests           the tests (Google Test)
+//   saving_process_tests --writer  the saving process the kill test starts and kills, in the
+//                                  working folder it is given
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "RozoRuzavaZed/screens/StoredFile.h"
+#include "Saves.h"
 #include "support/TempFolder.h"
 
 using namespace RozoRuzavaZed;
@@ -28,45 +35,55 @@ namespace fs = std::filesystem;
 
 constexpr int kKills = 100;
 constexpr int kLongestLifeUs = 20000;
+// Replaced over and over, kept aside as a copy, and made anew each time.
+constexpr const char* kReplaced = "highscores";
+constexpr const char* kCopy = "highscores.damaged";
+constexpr const char* kMade = "settings";
 
-// Save number k: its number on the first line, then lines whose count and text depend on k, so
-// that a mix of two saves or a part of one reads as neither.
-std::string Save(uint32_t k) {
-  std::string text = std::to_string(k) + "\r\n";
-  for (uint32_t line = 0; line < 20 + k % 37; ++line) {
-    text += RightAligned(k * 7919 + line, 10) + " save " + std::to_string(k) + "\r\n";
-  }
-  return text;
+// One round of the writer: a new save of the replaced file, its copy kept aside, and the made
+// file made again from nothing.
+void SaveRound(uint32_t k) {
+  RewriteStoredFile(kReplaced, Save(k));
+  KeepDamagedCopy(kReplaced);
+  ::unlink(kMade);
+  CreateStoredFile(kMade, Save(k));
 }
 
-// The number of the save the text is, or -1 when it is not a whole save.
-int64_t WholeSave(const std::string& text) {
-  const uint32_t k = static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
-  return text == Save(k) ? int64_t{k} : -1;
-}
-
-// Goes on from the save on disk, one save after another, until it is killed. Says it is under
-// way with a byte on stdout once the first save is done.
-[[noreturn]] void RunWriter(const char* file) {
+// Goes on from the save on disk, one round after another, until it is killed. Says it is under
+// way with a byte on stdout once the first round is done.
+[[noreturn]] void RunWriter() {
   bool whole = false;
-  uint32_t k = static_cast<uint32_t>(std::strtoul(ReadStoredFile(file, whole).c_str(), nullptr, 10));
-  RewriteStoredFile(file, Save(++k));
+  uint32_t k = static_cast<uint32_t>(std::strtoul(ReadStoredFile(kReplaced, whole).c_str(), nullptr, 10));
+  SaveRound(++k);
   if (::write(STDOUT_FILENO, "w", 1) != 1) std::_Exit(2);
-  for (;;) RewriteStoredFile(file, Save(++k));
+  for (;;) SaveRound(++k);
 }
 
-std::string ReadWhole(const fs::path& file) {
-  bool whole = false;
-  std::string text = ReadStoredFile(file.c_str(), whole);
-  EXPECT_TRUE(whole);
-  return text;
+// The save the file holds: -1 when it holds none whole, -2 when it is not there.
+int64_t SaveIn(const TempFolder& folder, const char* name) {
+  return fs::exists(folder.Path() / name) ? WholeSave(folder.Read(name)) : -2;
 }
 
-TEST(StoredFileUnderSigkill, EveryKillLeavesOneWholeSave) {
-  const TempFolder temp;
-  const fs::path& folder = temp.Path();
-  const fs::path file = folder / "highscores";
-  temp.Write("highscores", Save(0));
+// Beside the files and the lock: only new files that the kill cut off, one for each file.
+void ExpectOnlyOneLeftOverEach(const fs::path& folder, int kill) {
+  const std::set<std::string> files{kReplaced, kCopy, kMade, "lock"};
+  std::map<std::string, int> leftOvers;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (files.contains(name)) continue;
+    const std::size_t mark = name.find(".new-");
+    ASSERT_NE(mark, std::string::npos) << name << " after kill " << kill;
+    ++leftOvers[name.substr(0, mark)];
+  }
+  for (const auto& [file, count] : leftOvers) {
+    EXPECT_TRUE(files.contains(file)) << file;
+    EXPECT_EQ(count, 1) << file << " after kill " << kill;
+  }
+}
+
+TEST(StoredFileUnderSigkill, EveryKillLeavesOneWholeSaveOfEachFile) {
+  const WorkingFolder folder;
+  folder.Write(kReplaced, Save(0));
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> lifeUs(0, kLongestLifeUs);
@@ -80,9 +97,12 @@ TEST(StoredFileUnderSigkill, EveryKillLeavesOneWholeSave) {
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       ::dup2(ready[1], STDOUT_FILENO);
+      // Each kept copy is said on the console: thousands of lines.
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, STDERR_FILENO);
       ::close(ready[0]);
       ::close(ready[1]);
-      ::execl("/proc/self/exe", "stored_file_kill_test", "--writer", file.c_str(), nullptr);
+      ::execl("/proc/self/exe", "saving_process_tests", "--writer", nullptr);
       std::_Exit(127);
     }
     ::close(ready[1]);
@@ -96,23 +116,33 @@ TEST(StoredFileUnderSigkill, EveryKillLeavesOneWholeSave) {
     ASSERT_TRUE(started) << "the writer did not start, status " << status;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
-    const int64_t now = WholeSave(ReadWhole(file));
+    const int64_t now = SaveIn(folder, kReplaced);
     ASSERT_GE(now, last) << "after kill " << kill << ", the file is no whole save, or an older one";
     last = now;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
-      ASSERT_TRUE(name == "highscores" || name == "highscores.new") << name;
-    }
+    const int64_t copy = SaveIn(folder, kCopy);
+    ASSERT_TRUE(copy >= 0 && copy <= now) << "after kill " << kill << ", the copy is " << copy;
+    const int64_t made = SaveIn(folder, kMade);
+    ASSERT_TRUE(made == -2 || (made >= 0 && made <= now)) << "after kill " << kill << ", the made file is " << made;
+    ExpectOnlyOneLeftOverEach(folder.Path(), kill);
   }
-  // Every run saved at least once before its kill, most of them many times.
-  EXPECT_GE(last, kKills * 2);
-  std::printf("%d kills, %lld saves\n", kKills, static_cast<long long>(last));
+  // Every run saved a round at least before its kill, and none of them was lost.
+  EXPECT_GE(last, kKills);
+  std::printf("%d kills, %lld rounds\n", kKills, static_cast<long long>(last));
+
+  // One round more, whole: nothing is left beside the files.
+  ::testing::internal::CaptureStderr();
+  SaveRound(static_cast<uint32_t>(last + 1));
+  ::testing::internal::GetCapturedStderr();
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{kReplaced, kCopy, "lock", kMade}));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--writer") == 0) RunWriter(argv[2]);
+  if (argc == 2 && std::strcmp(argv[1], "--writer") == 0) RunWriter();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

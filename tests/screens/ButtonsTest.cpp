@@ -154,4 +154,20 @@ INSTANTIATE_TEST_SUITE_P(Values, ArrowSteps,
                                            Step{2, true, false, 1, 200}, Step{3, false, true, 4, 200},
                                            Step{2, true, true, 2, 400}, Step{3, false, false, 3, 0}));
 
+// A switch has two pictures, off and on: its arrows step between 1 and 2 both ways.
+TEST(ArrowSwitch, TwoPicturesWrapBetweenOneAndTwo) {
+  GameWorld world;
+  struct Case {
+    int32_t value;
+    bool left;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{1, true, 2}, Case{2, false, 1}, Case{1, false, 2}, Case{2, true, 1}}) {
+    std::array<bool, 2> change{c.left, !c.left};
+    int32_t value = c.value;
+    ClickArrow(change, 0, value, gBMP_switch, 350, 555);
+    EXPECT_EQ(value, c.expected) << c.value << (c.left ? " left" : " right");
+  }
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
-// Filling highscore entries by hand.
+// Filling highscore entries and files by hand.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "RozoRuzavaZed/GameState.h"
@@ -12,4 +13,13 @@ inline void SetEntry(RozoRuzavaZed::HighScoreType& entry, std::string_view name,
     entry.name[static_cast<int>(k) + 1] = name[k];
   }
   entry.score = score;
+}
+
+// A "highscores" file as the game writes it, its tables empty but for the marathon's first
+// entry, given as its line.
+inline std::string TablesWithFirst(std::string_view marathonFirst) {
+  std::string text = "1\r\n" + std::string(marathonFirst) + "\r\n";
+  for (int k = 0; k < 19; ++k) text += "     0 N/A\r\n";
+  for (int k = 0; k < 10; ++k) text += "359999 N/A\r\n";
+  return text;
 }

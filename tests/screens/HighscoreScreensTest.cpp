@@ -58,6 +58,8 @@ TEST_P(HighscoreAnnouncement, ShowsRankThenTakesAnEmptyNameAsNA) {
   World world;
   gGameMode = MARATHON;
   SetEntry(gHighScores[MARATHON][1], "TOP", a.best);
+  // As the game read it at its start.
+  world.folder.Write("highscores", TablesWithFirst("   " + std::to_string(a.best) + " TOP"));
   gScore = 500;
   std::vector<uint32_t> shown;
   world.platform.At(1000, [&] { shown = Region(kNamePanel); });
@@ -94,28 +96,42 @@ TEST(NameEntry, LettersBackspaceAndEnter) {
   EXPECT_EQ(FileLine(world.folder.Read("highscores"), 2), "   500 BX");
 }
 
-TEST(NameEntry, HeldLetterFillsAllFivePlacesAndEnds) {
+// The entry takes the key presses as the keyboard gives them: a tap however short is a letter,
+// a key held without the keyboard repeating it is one letter, and each repeat is one more.
+TEST(NameEntry, EachPressIsOneLetterHoweverShortOrLong) {
   World world;
   gGameMode = SPRINT;
   gTimer = 4321;
-  world.platform.At(kNameEntryStarts + 50, [&] { world.platform.Hold('Q'); });
-  world.platform.SetTimeLimit(5000);
+  VirtualPlatform& p = world.platform;
+  const uint64_t t = kNameEntryStarts + 50;
+  // B goes down and up between two looks of the game.
+  p.At(t, [&p] {
+    p.Hold('B');
+    p.Release('B');
+  });
+  p.At(t + 100, [&p] { p.Hold('O'); });
+  p.At(t + 550, [&p] { p.Release('O'); });
+  // Q, and two repeats of the keyboard (a key going down again while down): the fifth letter
+  // ends the entry, and a third repeat is not taken.
+  for (const uint64_t at : {t + 600, t + 700, t + 800, t + 900}) p.At(at, [&p] { p.Hold('Q'); });
+  p.SetTimeLimit(5000);
   CheckHighscore();
-  EXPECT_EQ(world.platform.Elapsed(), kNameEntryStarts + 50 + 5 * 200);
-  EXPECT_EQ(HighscoreName(gHighScores[SPRINT][1]), "QQQQQ");
-  EXPECT_EQ(FileLine(world.folder.Read("highscores"), 22), "  4321 QQQQQ");
+  EXPECT_EQ(HighscoreName(gHighScores[SPRINT][1]), "BOQQQ");
+  EXPECT_GE(p.Elapsed(), t + 800);
+  EXPECT_LT(p.Elapsed(), t + 900);
+  EXPECT_EQ(FileLine(world.folder.Read("highscores"), 22), "  4321 BOQQQ");
 }
 
-struct HeldTogether {
-  std::vector<uint32_t> keys;  // held after a first letter Z
+struct PressedTogether {
+  std::vector<uint32_t> keys;  // pressed in this order at one moment, after a first letter Z
   std::string_view name;
 };
 
-class NameEntryScanOrder : public ::testing::TestWithParam<HeldTogether> {};
+class NameEntryOrder : public ::testing::TestWithParam<PressedTogether> {};
 
-// Enter before everything; each letter before Backspace, so Backspace beats all but A.
-TEST_P(NameEntryScanOrder, DecidesBetweenKeysHeldTogether) {
-  const HeldTogether& c = GetParam();
+// Keys pressed at one moment are taken one after the other, in the order they went down.
+TEST_P(NameEntryOrder, TakesKeysPressedTogetherInTheirOrder) {
+  const PressedTogether& c = GetParam();
   World world;
   gGameMode = RUSH;
   gScore = 10;
@@ -128,11 +144,11 @@ TEST_P(NameEntryScanOrder, DecidesBetweenKeysHeldTogether) {
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][1]), c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, NameEntryScanOrder,
-                         ::testing::Values(HeldTogether{{Dovorud::VK_BACK, 'C'}, "N/A"},
-                                           HeldTogether{{Dovorud::VK_BACK, 'A'}, "ZA"},
-                                           HeldTogether{{Dovorud::VK_RETURN, 'A'}, "Z"},
-                                           HeldTogether{{'M', 'D'}, "ZD"}));
+INSTANTIATE_TEST_SUITE_P(Keys, NameEntryOrder,
+                         ::testing::Values(PressedTogether{{Dovorud::VK_BACK, 'C'}, "C"},
+                                           PressedTogether{{'C', Dovorud::VK_BACK}, "Z"},
+                                           PressedTogether{{Dovorud::VK_RETURN, 'A'}, "Z"},
+                                           PressedTogether{{'M', 'D'}, "ZMD"}));
 
 // Arcade style, for the arrows as for a pad's D-pad: Up and Down offer a letter at the cursor,
 // Right takes it, Left deletes as Backspace does, Enter takes the letter on offer and ends.
@@ -157,10 +173,11 @@ TEST(NameEntry, UpAndDownOfferALetterThatRightOrEnterTakes) {
       {Dovorud::VK_RETURN},
   };
   uint64_t t = kNameEntryStarts + 50;
+  constexpr Rect kNameLine{300, 461, 180, 29};
   std::vector<uint32_t> offered;
   for (std::size_t k = 0; k < keys.size(); ++k) {
     Press(world.platform, t, keys[k]);
-    if (k == 7) world.platform.At(t + 150, [&] { offered = Region(kNamePanel); });
+    if (k == 7) world.platform.At(t + 150, [&] { offered = Region(kNameLine); });
     t += 250;
   }
   world.platform.SetTimeLimit(8000);
@@ -168,24 +185,51 @@ TEST(NameEntry, UpAndDownOfferALetterThatRightOrEnterTakes) {
 
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "ZQY");
   EXPECT_EQ(FileLine(world.folder.Read("highscores"), 2), "   500 ZQY");
-  // The letter on offer stands after the name, underlined.
-  DrawShadowRect(kNamePanel.x, kNamePanel.y, kNamePanel.x + kNamePanel.w, kNamePanel.y + kNamePanel.h);
-  DrawString("ENTER NAME:", 265, 438);
-  const int32_t cursor = DrawString("ZA", 310, 462);
-  const int32_t end = DrawString("C", cursor, 462);
-  Dovorud::Line(cursor, 486, end - 3, 486, kEdgeColour);
-  EXPECT_EQ(offered, Region(kNamePanel));
+  // The letter on offer stands after the name, underlined. Letters step 18 pixels from x 310:
+  // Z (17 wide) at 310, A (16) at 328, C (16) at 346; the line under C, in the cube's edge grey,
+  // runs on row 486 from 346 to 3 short of the next letter's place, 361. The rest is the
+  // panel's grey.
+  const auto shown = [&](int32_t x, int32_t y) {
+    return offered[static_cast<std::size_t>((y - kNameLine.y) * kNameLine.w + x - kNameLine.x)];
+  };
+  struct Letter {
+    char c;
+    int32_t x, width;
+  };
+  std::vector<bool> letterColumn(kNameLine.w, false);
+  for (const Letter letter : {Letter{'Z', 310, 17}, Letter{'A', 328, 16}, Letter{'C', 346, 16}}) {
+    const Rect place{letter.x, 462, letter.width, 23};
+    const std::vector<uint32_t> look = LookOf(gBMP_letter[letter.c], 0, place);
+    for (int32_t y = 0; y < place.h; ++y) {
+      for (int32_t x = 0; x < place.w; ++x) {
+        EXPECT_EQ(shown(place.x + x, place.y + y), look[static_cast<std::size_t>(y * place.w + x)])
+            << letter.c << " at (" << x << ", " << y << ")";
+      }
+    }
+    for (int32_t x = 0; x < place.w; ++x) letterColumn[static_cast<std::size_t>(place.x + x - kNameLine.x)] = true;
+  }
+  for (int32_t y = kNameLine.y; y < kNameLine.y + kNameLine.h; ++y) {
+    for (int32_t x = kNameLine.x; x < kNameLine.x + kNameLine.w; ++x) {
+      const bool letterRow = y >= 462 && y < 462 + 23;
+      if (letterRow && letterColumn[static_cast<std::size_t>(x - kNameLine.x)]) continue;
+      const uint32_t expected = y == 486 && x >= 346 && x <= 361 ? 0xBBBBBB : 0x2D2D2D;
+      EXPECT_EQ(shown(x, y), expected) << "(" << x << ", " << y << ")";
+    }
+  }
 }
 
-TEST(NameEntry, AHeldDirectionRepeatsAndAPadsStartEndsTheEntry) {
+TEST(NameEntry, TheKeyboardsRepeatsOfUpOfferLetterAfterLetterAndAPadsStartEndsTheEntry) {
   World world;
   gGameMode = SPRINT;
   gTimer = 999;
-  // Held for 650 ms: A, B, C and D, one each 200 ms.
-  world.platform.At(kNameEntryStarts + 50, [&] { world.platform.Hold(Dovorud::VK_UP); });
-  world.platform.At(kNameEntryStarts + 700, [&] { world.platform.Release(Dovorud::VK_UP); });
-  Press(world.platform, kNameEntryStarts + 900, {Dovorud::VK_PAUSE});
-  world.platform.SetTimeLimit(5000);
+  VirtualPlatform& p = world.platform;
+  const uint64_t t = kNameEntryStarts + 50;
+  // Up, and three repeats: A, B, C and D on offer.
+  for (const uint64_t at : {t, t + 100, t + 200, t + 300}) p.At(at, [&p] { p.Hold(Dovorud::VK_UP); });
+  p.At(t + 350, [&p] { p.Release(Dovorud::VK_UP); });
+  p.At(t + 500, [] { Dovorud::InputPadKey(Dovorud::VK_PAUSE, true); });
+  p.At(t + 550, [] { Dovorud::InputPadKey(Dovorud::VK_PAUSE, false); });
+  p.SetTimeLimit(5000);
   CheckHighscore();
   EXPECT_EQ(HighscoreName(gHighScores[SPRINT][1]), "D");
 }
@@ -200,6 +244,24 @@ TEST(NameEntry, BackspaceAtTheFirstPlaceIsIgnored) {
   world.platform.SetTimeLimit(5000);
   CheckHighscore();
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "K");
+}
+
+// Another copy of the game stored a result after this one read the tables at its start: that
+// result stays, and this one goes where it ranks among the tables as the file holds them now.
+TEST(HighscoreCheck, AResultThatAnotherCopyStoredMeanwhileStays) {
+  World world;
+  world.folder.Write("highscores", TablesWithFirst("   900 ANN"));
+  gGameMode = MARATHON;
+  gScore = 500;
+  Press(world.platform, kNameEntryStarts + 50, {'B'});
+  Press(world.platform, kNameEntryStarts + 300, {Dovorud::VK_RETURN});
+  world.platform.SetTimeLimit(5000);
+  CheckHighscore();
+  const std::string stored = world.folder.Read("highscores");
+  EXPECT_EQ(FileLine(stored, 2), "   900 ANN");
+  EXPECT_EQ(FileLine(stored, 3), "   500 B");
+  EXPECT_EQ(FileLine(stored, 4), "     0 N/A");
+  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "ANN") << "the tables on screen are the file's";
 }
 
 TEST(HighscoreCheck, NoPlaceOrNoTableMeansNoBoxNoWaitNoWrite) {

@@ -9,15 +9,16 @@
 #include "HighscoreEntries.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 using namespace RozoRuzavaZed;
 
 namespace {
 
-std::string Lines(std::string_view line, int count) {
+std::string Lines(std::string_view line, int count, std::string_view end = "\r\n") {
   std::string text;
-  for (int k = 0; k < count; ++k) (text += line) += "\r\n";
+  for (int k = 0; k < count; ++k) (text += line) += end;
   return text;
 }
 
@@ -28,13 +29,11 @@ class HighscoreFile : public ::testing::Test {
 };
 
 TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
-  temp.Write("highscores", "");
   SetEntry(gHighScores[MARATHON][1], "ALICE", 123456);
   SetEntry(gHighScores[MARATHON][2], "BO", 1350);
   SetEntry(gHighScores[RUSH][1], "", 7);
   SetEntry(gHighScores[SPRINT][1], "ZED", 6000);
   SetEntry(gHighScores[SPRINT][2], "BIG", 12345678);
-  WrScore();
   const std::string expected =
       "1\r\n"
       "123456 ALICE\r\n"
@@ -43,32 +42,31 @@ TEST_F(HighscoreFile, WritesFlagLineAndThirtyRightAlignedEntries) {
       "  6000 ZED\r\n"
       "12345678 BIG\r\n" +
       Lines("359999 N/A", 8);
-  EXPECT_EQ(temp.Read("highscores"), expected);
+  EXPECT_EQ(ScoreText(), expected);
   // The empty entries are filled in memory as well, as the screens show them.
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][1]), "N/A");
   EXPECT_EQ(gHighScores[SPRINT][10].score, kEmptySprintTime);
-  EXPECT_FALSE(std::filesystem::exists("highscores.new"));
 }
 
 TEST_F(HighscoreFile, FlagZeroReadsNothingAndEmptyTablesAreWrittenAsEmptyEntries) {
   temp.Write("highscores", "0\r\n   500 JUNK\r\n");
-  EXPECT_FALSE(RdScore()) << "the entry after the flag is lost";
+  ::testing::internal::CaptureStderr();
+  LoadHighscores();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(temp.Read("highscores.damaged"), "0\r\n   500 JUNK\r\n") << "the entry after the flag is lost";
   EXPECT_EQ(gHighScores[MARATHON][1].score, 0u);
-  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "");
-  WrScore();
+  EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "N/A");
   EXPECT_EQ(temp.Read("highscores"), "1\r\n" + Lines("     0 N/A", 20) + Lines("359999 N/A", 10));
 }
 
 TEST_F(HighscoreFile, FlagZeroKeepsWhatTheTablesHeld) {
-  temp.Write("highscores", "0");
   SetEntry(gHighScores[RUSH][4], "KEPT", 99);
-  EXPECT_TRUE(RdScore());
+  EXPECT_TRUE(ReadScoreText("0"));
   EXPECT_EQ(HighscoreName(gHighScores[RUSH][4]), "KEPT");
   EXPECT_EQ(gHighScores[RUSH][4].score, 99u);
 }
 
 TEST_F(HighscoreFile, EveryEntrySurvivesAWriteAndARead) {
-  temp.Write("highscores", "");
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
     for (int32_t i = 1; i <= 10; ++i) {
       const std::array<std::string_view, 4> names{"ABCDE", "Q", "ZZZZ", "N/A"};
@@ -77,10 +75,10 @@ TEST_F(HighscoreFile, EveryEntrySurvivesAWriteAndARead) {
     }
   }
   SetEntry(gHighScores[MARATHON][11], "SLOT", 5);
-  WrScore();
+  const std::string text = ScoreText();
   const auto written = gHighScores;
   gHighScores = {};
-  EXPECT_TRUE(RdScore());
+  EXPECT_TRUE(ReadScoreText(text));
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
     for (int32_t i = 1; i <= 10; ++i) {
       EXPECT_EQ(gHighScores[mode][i].name, written[mode][i].name) << mode << "/" << i;
@@ -88,7 +86,7 @@ TEST_F(HighscoreFile, EveryEntrySurvivesAWriteAndARead) {
     }
   }
   // The working slot is never stored.
-  EXPECT_EQ(temp.Read("highscores").find("SLOT"), std::string::npos);
+  EXPECT_EQ(text.find("SLOT"), std::string::npos);
 }
 
 struct DamagedScores {
@@ -105,8 +103,7 @@ class DamagedHighscoreFile : public HighscoreFile, public ::testing::WithParamIn
 // Only thirty whole entries in a layout of its own are read whole.
 TEST_P(DamagedHighscoreFile, ReadsWithoutFault) {
   const DamagedScores& c = GetParam();
-  temp.Write("highscores", c.text);
-  EXPECT_EQ(RdScore(), c.whole) << c.what;
+  EXPECT_EQ(ReadScoreText(c.text), c.whole) << c.what;
   EXPECT_EQ(gHighScores[MARATHON][1].score, c.marathon1) << c.what;
   EXPECT_EQ(gHighScores[MARATHON][2].score, c.marathon2) << c.what;
   EXPECT_EQ(gHighScores[SPRINT][1].score, c.sprint1) << c.what;
@@ -137,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedScores{"sprint entries present", "1\r\n" + Lines("1 A", 20) + "4321 FAST\r\n", 1, 1, 4321, "A", "A",
                       false},
         DamagedScores{"thirty entries by hand", "1\n" + Lines("7 A", 29) + "4321 FAST", 7, 7, 7, "A", "A", true},
+        DamagedScores{"thirty entries with bare CR line ends", "1\r" + Lines("4321 A", 29, "\r") + "4321 FAST", 4321,
+                      4321, 4321, "A", "A", true},
+        DamagedScores{"a name ended by a bare CR before a score", "1\r\n7 A\r8 B\r\n", 7, 8, kEmptySprintTime, "A", "B",
+                      false},
         DamagedScores{"a name cut by a NUL", "1\r\n" + std::string("7 A\0B\r\n", 7) + Lines("7 A", 29), 7, 7, 7, "A",
                       "A", false},
         DamagedScores{"no time for a sprint", "1\r\n" + Lines("7 A", 20) + Lines("0 A", 10), 7, 7, kEmptySprintTime,
@@ -145,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A name of more than five characters: its sixth character on is read as the next number.
 TEST_F(HighscoreFile, OverlongNameKeepsFiveCharacters) {
-  temp.Write("highscores", "1\r\n   10 ABCDEFGH\r\n   20 XY\r\n");
-  EXPECT_FALSE(RdScore());
+  EXPECT_FALSE(ReadScoreText("1\r\n   10 ABCDEFGH\r\n   20 XY\r\n"));
   EXPECT_EQ(HighscoreName(gHighScores[MARATHON][1]), "ABCDE");
   EXPECT_EQ(gHighScores[MARATHON][1].score, 10u);
 }
@@ -154,19 +154,30 @@ TEST_F(HighscoreFile, OverlongNameKeepsFiveCharacters) {
 using HighscoreFileDeath = HighscoreFile;
 
 TEST_F(HighscoreFileDeath, MissingFileStopsReadingAndNamesTheFile) {
-  EXPECT_EXIT(RdScore(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
+  EXPECT_EXIT(LoadHighscores(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
 }
 
-TEST_F(HighscoreFileDeath, MissingFileStopsWritingAndCreatesNothing) {
-  EXPECT_EXIT(WrScore(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
+TEST_F(HighscoreFileDeath, MissingFileStopsStoringAndCreatesNothing) {
+  gGameMode = MARATHON;
+  EXPECT_EXIT(StoreHighscore({}), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
   EXPECT_FALSE(std::filesystem::exists("highscores"));
 }
 
 TEST_F(HighscoreFileDeath, FailedWriteLeavesTheOldFileWhole) {
   const std::string old = "1\r\n" + Lines("   500 OLD", 30);
   temp.Write("highscores", old);
-  std::filesystem::create_directory("highscores.new");
-  EXPECT_EXIT(WrScore(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"highscores\"");
+  gGameMode = MARATHON;
+  HighScoreType entry;
+  SetEntry(entry, "NEW", 900);
+  // The child shares the folder, which is the test's to look at afterwards.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        MakeWorkingFolderReadOnly();
+        StoreHighscore(entry);
+      },
+      ::testing::ExitedWithCode(EXIT_FAILURE), "cannot write the file \"highscores\": Permission denied");
+  std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_all);
   EXPECT_EQ(temp.Read("highscores"), old);
 }
 

@@ -1,6 +1,6 @@
-// The options screen in virtual time: arrows step and wrap the settings, the title song
-// follows the music level, and leaving with the back button writes "settings"; the keys move a
-// focus over the rows and BACK, step the focused row and leave.
+// The options screen in virtual time: arrows step and wrap the settings and the symbols switch,
+// the title song follows the music level, and leaving with the back button writes "settings" and
+// "preferences"; the keys move a focus over the rows and BACK, step the focused row and leave.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +14,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/Options.h"
+#include "RozoRuzavaZed/screens/Preferences.h"
 #include "support/GameWorld.h"
 
 using namespace RozoRuzavaZed;
@@ -30,8 +31,8 @@ void ClickAt(VirtualPlatform& platform, uint64_t ms, int32_t x, int32_t y) {
 }
 
 constexpr int32_t kLeftX = 323, kRightX = 623;
-constexpr int32_t RowY(int32_t row) { return 351 + 80 * (row - 1); }  // mode, music, sound
-constexpr int32_t kBackX = 350, kBackY = 630;
+constexpr int32_t RowY(int32_t row) { return 351 + 80 * (row - 1); }  // mode, music, sound, symbols
+constexpr int32_t kBackX = 350, kBackY = 710;
 
 TEST(OptionsScreen, ArrowsWrapBothWaysAndLeavingWritesTheFile) {
   GameWorld world({.mode = 4, .sound = 2, .music = 1});
@@ -58,6 +59,33 @@ TEST(OptionsScreen, LeavingWithoutChangesStillRewritesTheFile) {
   world.platform.SetTimeLimit(2000);
   LoopOptions();
   EXPECT_EQ(world.folder.Read("settings"), " 3 Game Mode\r\n 1 Sound Volume\r\n 2 Music Volume\r\n");
+}
+
+// The symbols row opens on the switch as the start-up read it from "preferences", steps both
+// ways and wraps, and leaving writes the choice there, where the next start reads it.
+TEST(OptionsScreen, SymbolsRowSwitchesAndLeavingWritesPreferences) {
+  GameWorld world({.symbols = true});
+  constexpr Rect kSwitch{350, 555, 250, 60};
+  const std::vector<uint32_t> on = LookOf(gBMP_switch[2], 0, kSwitch);
+  const std::vector<uint32_t> off = LookOf(gBMP_switch[1], 0, kSwitch);
+  ASSERT_NE(on, off);
+  std::vector<std::vector<uint32_t>> shown;
+  for (const uint64_t ms : {50u, 400u, 800u, 1200u}) world.platform.At(ms, [&] { shown.push_back(Region(kSwitch)); });
+  ClickAt(world.platform, 100, kRightX, RowY(4));  // on -> off, wrapping
+  ClickAt(world.platform, 500, kRightX, RowY(4));  // off -> on
+  ClickAt(world.platform, 900, kLeftX, RowY(4));   // on -> off
+  ClickAt(world.platform, 1300, kBackX, kBackY);
+  world.platform.SetTimeLimit(3000);
+  LoopOptions();
+  EXPECT_EQ(shown, (std::vector<std::vector<uint32_t>>{on, off, on, off}));
+  EXPECT_FALSE(gSymbols);
+  EXPECT_EQ(world.folder.Read("preferences"), "symbols = off\n");
+  EXPECT_EQ(world.folder.Read("settings"), " 1 Game Mode\r\n 3 Sound Volume\r\n 3 Music Volume\r\n")
+      << "the settings file stays three lines";
+
+  gSymbols = true;
+  EXPECT_TRUE(RdPreferences()) << "the next start reads the file whole";
+  EXPECT_FALSE(gSymbols);
 }
 
 TEST(OptionsScreen, HeldArrowRepeatsAboutEveryTwoHundredMs) {
@@ -102,13 +130,13 @@ class OptionsKeys : public ::testing::Test {
   static constexpr Rect Arrow(int32_t row, int32_t side) {
     return {310 + 300 * (side - 1), 330 + 80 * (row - 1), 26, 32};
   }
-  static constexpr Rect kBack{225, 600, 250, 60};
+  static constexpr Rect kBack{225, 680, 250, 60};
 
   void SetUp() override {
     world.platform.SetTimeLimit(10000);
     for (int32_t look = 0; look < 2; ++look) {
       Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
-      for (int32_t row = 1; row <= 3; ++row) {
+      for (int32_t row = 1; row <= kRows; ++row) {
         for (int32_t side = 1; side <= 2; ++side) {
           const auto& pictures = gBMP_arrow[side];
           const Rect at = Arrow(row, side);
@@ -122,7 +150,7 @@ class OptionsKeys : public ::testing::Test {
 
   std::string Focus() const {
     std::string focus;
-    for (int32_t row = 1; row <= 3; ++row) {
+    for (int32_t row = 1; row <= kRows; ++row) {
       char shown = '?';
       for (int32_t look = 0; look < 2; ++look) {
         const auto& expected = arrows[Index(look)][Index(row - 1)];
@@ -144,25 +172,28 @@ class OptionsKeys : public ::testing::Test {
   GameWorld world{{.mode = 1, .sound = 3, .music = 3}};
   static size_t Index(int32_t i) { return static_cast<size_t>(i); }
 
-  std::array<std::array<std::array<std::vector<uint32_t>, 2>, 3>, 2> arrows;  // [normal, hover][row][left, right]
+  static constexpr int32_t kRows = 4;
+  std::array<std::array<std::array<std::vector<uint32_t>, 2>, kRows>, 2> arrows;  // [normal, hover][row][left, right]
   std::array<std::vector<uint32_t>, 2> back;
   std::vector<std::string> seen;
 };
 
 TEST_F(OptionsKeys, UpAndDownMoveOverTheRowsAndBackWhereLeftAndRightStepTheRow) {
   const std::vector<std::pair<uint32_t, std::string>> steps{
-      {0, "hnnn"},
-      {Dovorud::VK_RIGHT, "hnnn"},  // mode: marathon to rush
-      {Dovorud::VK_DOWN, "nhnn"},
-      {Dovorud::VK_LEFT, "nhnn"},  // music: medium to low
-      {Dovorud::VK_TAB, "nnhn"},
-      {Dovorud::VK_RIGHT, "nnhn"},  // sound: medium to high
-      {Dovorud::VK_RIGHT, "nnhn"},  // high to off
-      {Dovorud::VK_DOWN, "nnnh"},
-      {Dovorud::VK_RIGHT, "nnnh"},  // nothing on BACK
-      {Dovorud::VK_DOWN, "hnnn"},
-      {Dovorud::VK_RETURN, "hnnn"},  // nothing on a row
-      {Dovorud::VK_UP, "nnnh"},
+      {0, "hnnnn"},
+      {Dovorud::VK_RIGHT, "hnnnn"},  // mode: marathon to rush
+      {Dovorud::VK_DOWN, "nhnnn"},
+      {Dovorud::VK_LEFT, "nhnnn"},  // music: medium to low
+      {Dovorud::VK_TAB, "nnhnn"},
+      {Dovorud::VK_RIGHT, "nnhnn"},  // sound: medium to high
+      {Dovorud::VK_RIGHT, "nnhnn"},  // high to off
+      {Dovorud::VK_DOWN, "nnnhn"},
+      {Dovorud::VK_RIGHT, "nnnhn"},  // symbols: off to on
+      {Dovorud::VK_DOWN, "nnnnh"},
+      {Dovorud::VK_RIGHT, "nnnnh"},  // nothing on BACK
+      {Dovorud::VK_DOWN, "hnnnn"},
+      {Dovorud::VK_RETURN, "hnnnn"},  // nothing on a row
+      {Dovorud::VK_UP, "nnnnh"},
   };
   uint64_t t = 100;
   std::vector<std::string> expected;
@@ -182,6 +213,7 @@ TEST_F(OptionsKeys, UpAndDownMoveOverTheRowsAndBackWhereLeftAndRightStepTheRow) 
   EXPECT_GE(world.platform.Elapsed(), t + 200) << "its 100 ms pressed, then the 100 ms of leaving";
   EXPECT_LT(world.platform.Elapsed(), t + 250);
   EXPECT_EQ(world.folder.Read("settings"), " 2 Game Mode\r\n 1 Sound Volume\r\n 2 Music Volume\r\n");
+  EXPECT_EQ(world.folder.Read("preferences"), "symbols = on\n");
 }
 
 TEST_F(OptionsKeys, EscapeLeavesFromAnyRowAndWritesTheFile) {
@@ -210,11 +242,11 @@ TEST_F(OptionsKeys, TheFocusFollowsThePointerOntoARowOrBack) {
   world.platform.At(100, [this] { world.platform.MoveMouse(323, 511); });  // sound, left arrow
   Look(150);
   world.platform.Tap(200, Dovorud::VK_RIGHT);                              // sound: medium to high
-  world.platform.At(600, [this] { world.platform.MoveMouse(300, 630); });  // BACK
+  world.platform.At(600, [this] { world.platform.MoveMouse(300, 710); });  // BACK
   Look(650);
   world.platform.Tap(700, Dovorud::VK_RETURN);
   LoopOptions();
-  EXPECT_EQ(seen, (std::vector<std::string>{"nnhn", "nnnh"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"nnhnn", "nnnnh"}));
   EXPECT_EQ(gSoundCheck, 4);
   EXPECT_LT(world.platform.Elapsed(), 950U);
 }

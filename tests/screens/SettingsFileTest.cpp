@@ -7,6 +7,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Settings.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempFolder.h"
 
 using namespace RozoRuzavaZed;
@@ -30,17 +31,16 @@ TEST_F(SettingsFile, WritesThreePaddedLinesModeSoundMusic) {
   gMusicCheck = 1;
   WrSettings();
   EXPECT_EQ(temp.Read("settings"), " 2 Game Mode\r\n 4 Sound Volume\r\n 1 Music Volume\r\n");
-  EXPECT_FALSE(std::filesystem::exists("settings.new"));
 }
 
 TEST_F(SettingsFile, HandWrittenFileWithoutPaddingIsReadAndRewrittenPadded) {
   temp.Write("settings", "3 Game Mode\r\n1 Sound Volume\r\n4 Music Volume\r\n");
-  EXPECT_TRUE(RdSettings()) << "read whole";
+  LoadSettings();
   EXPECT_EQ(gGameMode, 3);
   EXPECT_EQ(gSoundCheck, 1);
   EXPECT_EQ(gMusicCheck, 4);
-  WrSettings();
   EXPECT_EQ(temp.Read("settings"), " 3 Game Mode\r\n 1 Sound Volume\r\n 4 Music Volume\r\n");
+  EXPECT_FALSE(std::filesystem::exists("settings.damaged")) << "read whole";
 }
 
 struct DamagedSettings {
@@ -53,11 +53,16 @@ struct DamagedSettings {
 class DamagedSettingsFile : public SettingsFile, public ::testing::WithParamInterface<DamagedSettings> {};
 
 // Whatever the bytes, reading ends with every setting in 1..4; a value that is not 1..4 falls
-// back to marathon and medium levels. Only a layout of its own, with nothing lost, is whole.
+// back to marathon and medium levels. Only a layout of its own, with nothing lost, is whole; a
+// file that is not is kept as it was.
 TEST_P(DamagedSettingsFile, ReadsWithoutFaultAndKeepsEverySettingInRange) {
   const DamagedSettings& c = GetParam();
   temp.Write("settings", c.text);
-  EXPECT_EQ(RdSettings(), c.whole) << c.what;
+  ::testing::internal::CaptureStderr();
+  LoadSettings();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(!std::filesystem::exists("settings.damaged"), c.whole) << c.what;
+  EXPECT_EQ(temp.Read("settings.damaged"), c.whole ? "" : c.text) << c.what;
   EXPECT_EQ(gGameMode, c.mode) << c.what;
   EXPECT_EQ(gSoundCheck, c.sound) << c.what;
   EXPECT_EQ(gMusicCheck, c.music) << c.what;
@@ -86,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 using SettingsFileDeath = SettingsFile;
 
 TEST_F(SettingsFileDeath, MissingFileStopsReadingAndNamesTheFile) {
-  EXPECT_EXIT(RdSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
+  EXPECT_EXIT(LoadSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
 }
 
 TEST_F(SettingsFileDeath, MissingFileStopsWritingAndCreatesNothing) {
@@ -97,16 +102,28 @@ TEST_F(SettingsFileDeath, MissingFileStopsWritingAndCreatesNothing) {
   EXPECT_FALSE(std::filesystem::exists("settings"));
 }
 
-// The new text is written beside the old file; when that fails the old file stays whole.
+// The new text is written beside the old file; when that fails the old file stays whole, and
+// nothing is left beside it.
 TEST_F(SettingsFileDeath, FailedWriteLeavesTheOldFileWhole) {
   const std::string old = " 3 Game Mode\r\n 2 Sound Volume\r\n 2 Music Volume\r\n";
   temp.Write("settings", old);
-  std::filesystem::create_directory("settings.new");
   gGameMode = 1;
   gSoundCheck = 1;
   gMusicCheck = 1;
-  EXPECT_EXIT(WrSettings(), ::testing::ExitedWithCode(EXIT_FAILURE), "\"settings\"");
+  // The child shares the folder, which is the test's to look at afterwards.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        MakeWorkingFolderReadOnly();
+        WrSettings();
+      },
+      ::testing::ExitedWithCode(EXIT_FAILURE), "cannot write the file \"settings\": Permission denied");
+  std::filesystem::permissions(temp.Path(), std::filesystem::perms::owner_all);
   EXPECT_EQ(temp.Read("settings"), old);
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "settings" || name == "lock") << name;
+  }
 }
 
 }  // namespace

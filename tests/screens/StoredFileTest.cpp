@@ -7,6 +7,7 @@
 
 #include "RozoRuzavaZed/screens/StoredFile.h"
 #include "support/TempFolder.h"
+#include "support/VirtualPlatform.h"
 
 using namespace RozoRuzavaZed;
 
@@ -26,6 +27,18 @@ class LinkedFile : public ::testing::Test {
   }
   WorkingFolder temp;
 };
+
+// A browser keeps the files in storage of its own: the platform hears of every file saved
+// whole, by the name the game gave it, and of nothing that was not saved.
+TEST(SavedFiles, ThePlatformHearsOfEachFileSaved) {
+  WorkingFolder temp;
+  VirtualPlatform platform;
+  EXPECT_TRUE(CreateStoredFile("settings", "new\r\n"));
+  EXPECT_FALSE(CreateStoredFile("settings", "again\r\n"));
+  RewriteStoredFile("settings", "newer\r\n");
+  KeepDamagedCopy("settings");
+  EXPECT_EQ(platform.Saved(), (std::vector<std::string>{"settings", "settings", "settings.damaged"}));
+}
 
 TEST_F(LinkedFile, RewriteReplacesTheFileTheLinksLeadToAndKeepsTheLinks) {
   RewriteStoredFile("settings", "new\r\n");

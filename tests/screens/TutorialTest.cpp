@@ -101,6 +101,33 @@ TEST(Tutorial, LessonOneRollsAnAllRedCubeFromWestOfTheStart) {
   EXPECT_EQ(squares, path);
 }
 
+// Black pixels, red's ink, in the block.
+int RedInk(Rect r) {
+  int ink = 0;
+  for (const uint32_t pixel : Region(r)) ink += pixel == 0x000000 ? 1 : 0;
+  return ink;
+}
+
+TEST(Tutorial, WithSymbolsOnTheLessonsShowTheMarks) {
+  GameWorld world({.symbols = true});
+  std::vector<int> squares, cube, legend;
+  world.platform.At(2400, [&] {
+    for (const auto& [row, col] : std::vector<std::pair<int, int>>{{4, 3}, {5, 3}, {5, 4}, {6, 4}}) {
+      const Arr<Point2DCard, 1, 5>& top = gGamefld[row][col].polarr[5];
+      const auto x = static_cast<int32_t>(top[4].x), y = static_cast<int32_t>(top[4].y);
+      squares.push_back(RedInk({x, y, static_cast<int32_t>(top[2].x) - x, static_cast<int32_t>(top[2].y) - y}));
+    }
+    cube.push_back(RedInk({288, 356, 20, 12}));   // the middle of its top on (6, 5)
+    legend.push_back(RedInk({223, 97, 72, 48}));  // red's tiles
+  });
+  world.platform.At(2500, [&] { world.platform.Hold(Dovorud::VK_ESCAPE); });
+  world.platform.SetTimeLimit(5000);
+  LoopTutorial(AnyCube());
+  for (const int ink : squares) EXPECT_GE(ink, 30);
+  EXPECT_GE(cube.at(0), 40);
+  EXPECT_GE(legend.at(0), 4 * 30);
+}
+
 TEST(Tutorial, RightArrowStepsThroughAllLessonsTheModesPageAndBackToLessonOne) {
   GameWorld world({.mode = RUSH});
   PageWatcher pages(world.platform);

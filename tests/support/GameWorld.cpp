@@ -3,12 +3,14 @@
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Platform.h"
 #include "Music/AudioBackend.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 
 GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside, Music::AudioBackend* outsideAudio) {
   folder.Write("settings", RozoRuzavaZed::SettingsText(settings.mode, settings.sound, settings.music));
+  folder.Write("preferences", settings.symbols ? "symbols = on\n" : "symbols = off\n");
   folder.Write("highscores", "0\r\n");
   RozoRuzavaZed::SetAssetFolder(ZANDOPLEX_BUILD_DIR);
 
@@ -16,7 +18,7 @@ GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside, Music::
   Music::InstallAudioBackend(outsideAudio != nullptr ? *outsideAudio : audio);
   RozoRuzavaZed::ForgetStartUp();
   RozoRuzavaZed::InitRozoRuzavaZed();
-  Dovorud::Window("ZANDoPLEX", 700, 750);
+  Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);
   Dovorud::SetBuffering(true);
 }
 
@@ -36,7 +38,9 @@ std::vector<uint32_t> ReadBlock(int32_t x, int32_t y, int32_t w, int32_t h) {
   return block;
 }
 
-void ClearBuffer() { Dovorud::Rectangle(0, 0, 700, 750, 0x000000, true); }
+void ClearBuffer() {
+  Dovorud::Rectangle(0, 0, RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT, 0x000000, true);
+}
 
 std::vector<uint32_t> PictureAlone(uint32_t picture, int32_t x, int32_t y, int32_t w, int32_t h) {
   ClearBuffer();

@@ -1,6 +1,7 @@
-// An in-process game world: a private data folder with "settings" and "highscores", the
-// build's pictures and sounds, the virtual platform and the fake audio installed, the start-up
-// done and the window open with buffering on, as main leaves things before the title screen.
+// An in-process game world: a private data folder with "settings", "preferences" and
+// "highscores", the build's pictures and sounds, the virtual platform and the fake audio
+// installed, the start-up done and the window open with buffering on, as main leaves things
+// before the title screen.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ struct WorldSettings {
   int32_t mode = RozoRuzavaZed::kDefaultGameMode;
   int32_t sound = RozoRuzavaZed::kDefaultLevel;
   int32_t music = RozoRuzavaZed::kDefaultLevel;
+  bool symbols = false;
 };
 
 // The buffer's pixels of a w x h block with its top-left corner at (x, y), row by row.

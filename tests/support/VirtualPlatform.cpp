@@ -103,6 +103,10 @@ uint64_t VirtualPlatform::Elapsed() const { return elapsed; }
 
 uint64_t VirtualPlatform::Frames() const { return frames; }
 
+void VirtualPlatform::FileSaved(const char* file) { saved.emplace_back(file); }
+
+const std::vector<std::string>& VirtualPlatform::Saved() const { return saved; }
+
 std::string VirtualPlatform::Title() const { return title; }
 
 void VirtualPlatform::SetTimeLimit(uint64_t ms) { timeLimit = ms; }

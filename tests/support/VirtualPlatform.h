@@ -39,6 +39,8 @@ class VirtualPlatform : public Dovorud::Platform {
   void CloseWindow() override;
   // Counts frames.
   void Present() override;
+  // Notes the file.
+  void FileSaved(const char* file) override;
 
   // Scripting, at virtual times in ms since construction. Actions due at the same time run in
   // the order they were given.
@@ -61,6 +63,8 @@ class VirtualPlatform : public Dovorud::Platform {
   uint64_t Frames() const;
   // Caption of the opened window.
   std::string Title() const;
+  // The files the game told of saving, in order.
+  const std::vector<std::string>& Saved() const;
   // Wait throws VirtualTimeLimitExceeded once virtual time passes this many ms (default: 3 hours).
   void SetTimeLimit(uint64_t ms);
   // Writes the off-screen buffer to a BMP file; false without a window.
@@ -72,6 +76,7 @@ class VirtualPlatform : public Dovorud::Platform {
   uint64_t frames = 0;
   uint64_t timeLimit;
   std::string title;
+  std::vector<std::string> saved;
   std::multimap<uint64_t, std::function<void()>> actions;
   std::vector<std::function<void()>> everyWait;
 };

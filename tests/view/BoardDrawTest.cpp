@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Lines.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
@@ -71,7 +72,7 @@ class BoardPixels : public testing::Test {
     gBMP_bdrshadowleft = Dovorud::LoadBitmap((folder / "left.bmp").c_str(), 13, 1);
     gBMP_line = Dovorud::LoadBitmap((folder / "line.bmp").c_str(), 1, 1);
     ASSERT_NE(gBMP_line, 0u);
-    Dovorud::Window("ZANDoPLEX", 700, 750);
+    Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);
     ASSERT_EQ(Dovorud::State(), Dovorud::STATE_ACTIVE);
     Dovorud::SetBuffering(true);
     Dovorud::Rectangle(0, 0, 699, 749, kBlack, true);

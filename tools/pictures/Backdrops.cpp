@@ -10,14 +10,15 @@
 #include "Coverage.h"
 #include "Painters.h"
 #include "Palette.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "Text.h"
 
 namespace Pictures {
 
 namespace {
 
-constexpr int kWidth = 700;
-constexpr int kHeight = 750;
+constexpr int kWidth = RozoRuzavaZed::PICTURE_WIDTH;
+constexpr int kHeight = RozoRuzavaZed::PICTURE_HEIGHT;
 
 // Dark grey with a breath of the blue, lighter around (glowX, glowY).
 Canvas Ground(float glowX, float glowY, float glowRadius) {

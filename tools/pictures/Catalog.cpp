@@ -5,6 +5,7 @@
 
 #include "Painters.h"
 #include "Palette.h"
+#include "RozoRuzavaZed/Picture.h"
 
 namespace Pictures {
 
@@ -55,7 +56,7 @@ void AddButtons(std::vector<PictureEntry>& list) {
                                                {"options", "OPTIONS", ORANGE, 420},
                                                {"highscores", "HIGHSCORES", YELLOW, 500},
                                                {"quit", "QUIT", RED, 580},
-                                               {"back", "BACK", PURPLE, 600}}};
+                                               {"back", "BACK", PURPLE, 680}}};
   const std::array<std::pair<const char*, Look>, 3> kLooks = {
       {{"_up", Look::UP}, {"_hover", Look::HOVER}, {"_down", Look::DOWN}}};
   for (const ButtonKind& button : kButtons) {
@@ -77,7 +78,7 @@ struct PlateKind {
 
 // Value plates of the options screen, all shown at x 350; `windowY` is the first row they appear
 // in.
-void AddPlates(std::vector<PictureEntry>& list, const std::array<PlateKind, 4>& plates, int windowY) {
+void AddPlates(std::vector<PictureEntry>& list, const std::vector<PlateKind>& plates, int windowY) {
   for (const PlateKind& plate : plates) {
     Add(list, plate.name, kPlateWidth, kPlateHeight,
         [plate, windowY] { return ValuePlate(plate.label, plate.light, plate.dark, plate.level, 350, windowY); });
@@ -131,21 +132,21 @@ std::vector<PictureEntry> Catalog() {
   }
   Add(list, "gameover", 304, 77, [] { return Banner("GAME OVER", 304, 77, RED); });
   Add(list, "pause", 186, 77, [] { return Banner("PAUSE", 186, 77, YELLOW); });
-  Add(list, "titlescreen", 700, 750, [] { return TitleScreen(); });
-  Add(list, "background", 700, 750, [] { return PlayBackground(); });
+  Add(list, "titlescreen", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT, [] { return TitleScreen(); });
+  Add(list, "background", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT, [] { return PlayBackground(); });
   AddButtons(list);
   AddCaption(list, "sound", "SOUND", 165);
   AddCaption(list, "music", "MUSIC", 154);
   AddPlates(list,
-            {{{"status_off", "OFF", kEdge, Mix(kEdge, kGrid, 0.5f), 0},
-              HuePlate("status_low", "LOW", GREEN, 1),
-              HuePlate("status_medium", "MEDIUM", YELLOW, 2),
-              HuePlate("status_high", "HIGH", ORANGE, 3)}},
+            {{"status_off", "OFF", kEdge, Mix(kEdge, kGrid, 0.5f), 0},
+             HuePlate("status_low", "LOW", GREEN, 1),
+             HuePlate("status_medium", "MEDIUM", YELLOW, 2),
+             HuePlate("status_high", "HIGH", ORANGE, 3)},
             395);
   AddCaption(list, "mode", "MODE", 145);
   AddPlates(list,
-            {{HuePlate("mode_marathon", "MARATHON", CYAN, -1), HuePlate("mode_3minrush", "3 MIN RUSH", ORANGE, -1),
-              HuePlate("mode_sprint", "SPRINT", RED, -1), HuePlate("mode_practice", "PRACTICE", GREEN, -1)}},
+            {HuePlate("mode_marathon", "MARATHON", CYAN, -1), HuePlate("mode_3minrush", "3 MIN RUSH", ORANGE, -1),
+             HuePlate("mode_sprint", "SPRINT", RED, -1), HuePlate("mode_practice", "PRACTICE", GREEN, -1)},
             315);
   struct CountdownKind {
     const char* name;
@@ -160,6 +161,9 @@ std::vector<PictureEntry> Catalog() {
   }
   AddArrows(list, "arrow_left", true);
   AddArrows(list, "arrow_right", false);
+  AddCaption(list, "symbols", "SYMBOLS", 215);
+  AddPlates(list, {{"switch_off", "OFF", kEdge, Mix(kEdge, kGrid, 0.5f), -1}, HuePlate("switch_on", "ON", GREEN, -1)},
+            555);
   return list;
 }
 

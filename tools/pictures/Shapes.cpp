@@ -1,41 +1,13 @@
 // The legend of the seven shapes, each in its colour, as raised tiles like the locked squares
 // on the board: the light bevel at the back (top), the dark one at the front (bottom).
-#include <array>
-#include <vector>
+#include <cstddef>
 
 #include "Coverage.h"
 #include "Painters.h"
 #include "Palette.h"
+#include "RozoRuzavaZed/view/BlockShapes.h"
 
 namespace Pictures {
-
-namespace {
-
-constexpr int kTile = 24;
-constexpr int kBevel = 4;
-
-struct ShapeCells {
-  Hue hue;
-  int columns;
-  std::vector<std::array<int, 2>> cells;  // column, row
-};
-
-void DrawRow(Canvas& canvas, const std::vector<ShapeCells>& row, int left, int right, int top) {
-  int cells = 0;
-  for (const ShapeCells& shape : row) {
-    cells += shape.columns;
-  }
-  const int gap = (right - left - cells * kTile) / static_cast<int>(row.size() + 1);
-  int x = left + gap;
-  for (const ShapeCells& shape : row) {
-    for (const auto& [column, line] : shape.cells) {
-      RaisedTile(canvas, x + column * kTile, top + line * kTile, kTile, kBevel, shape.hue);
-    }
-    x += shape.columns * kTile + gap;
-  }
-}
-
-}  // namespace
 
 void RaisedTile(Canvas& canvas, int x, int y, int size, int bevel, Hue hue) {
   const float s = static_cast<float>(size);
@@ -54,23 +26,16 @@ void RaisedTile(Canvas& canvas, int x, int y, int size, int bevel, Hue hue) {
 }
 
 Canvas Shapes() {
-  Canvas canvas(380, 140, kPanel);
-  // The panel's shadow takes the first 13 rows and columns; the tiles keep clear of it.
-  constexpr int kLeft = 14;
-  constexpr int kRight = 380;
-  const std::vector<ShapeCells> upper = {
-      {YELLOW, 2, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
-      {CYAN, 4, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}},
-      {PURPLE, 3, {{0, 1}, {1, 1}, {2, 1}, {1, 0}}},
-  };
-  const std::vector<ShapeCells> lower = {
-      {BLUE, 3, {{0, 0}, {0, 1}, {1, 1}, {2, 1}}},
-      {ORANGE, 3, {{2, 0}, {0, 1}, {1, 1}, {2, 1}}},
-      {RED, 3, {{0, 0}, {1, 0}, {1, 1}, {2, 1}}},
-      {GREEN, 3, {{1, 0}, {2, 0}, {0, 1}, {1, 1}}},
-  };
-  DrawRow(canvas, upper, kLeft, kRight, 23);
-  DrawRow(canvas, lower, kLeft, kRight, 23 + 2 * kTile + 12);
+  using RozoRuzavaZed::kBlockShapes;
+  using RozoRuzavaZed::kLegendPlaces;
+  using RozoRuzavaZed::kLegendTile;
+  Canvas canvas(RozoRuzavaZed::kLegendWidth, RozoRuzavaZed::kLegendHeight, kPanel);
+  for (std::size_t hue = 0; hue < kBlockShapes.size(); ++hue) {
+    for (const auto& [column, row] : kBlockShapes[hue].cells) {
+      RaisedTile(canvas, kLegendPlaces[hue].x + column * kLegendTile, kLegendPlaces[hue].y + row * kLegendTile,
+                 kLegendTile, RozoRuzavaZed::kLegendBevel, static_cast<Hue>(hue));
+    }
+  }
   return canvas;
 }
 

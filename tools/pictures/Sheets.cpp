@@ -5,6 +5,7 @@
 
 #include "Coverage.h"
 #include "Palette.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "Text.h"
 
 namespace Pictures {
@@ -41,7 +42,8 @@ Canvas ForSheet(const Canvas& picture) {
 // A window-sized screen that draws pictures by file name, as the game does by handle.
 class Screen {
  public:
-  explicit Screen(const std::vector<Drawn>& pictures) : pictures_(pictures), canvas_(700, 750, kBlack) {}
+  explicit Screen(const std::vector<Drawn>& pictures)
+      : pictures_(pictures), canvas_(RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT, kBlack) {}
 
   const Canvas& Result() const { return canvas_; }
 
@@ -142,16 +144,18 @@ Canvas OptionsPreview(const std::vector<Drawn>& pictures) {
   screen.DrawMasked("mode", "modemask", 70, 320);
   screen.DrawMasked("music", "musicmask", 70, 400);
   screen.DrawMasked("sound", "soundmask", 70, 480);
+  screen.DrawMasked("symbols", "symbolsmask", 70, 560);
   screen.Draw("mode_3minrush", 350, 315);
   screen.Draw("status_medium", 350, 395);
   screen.Draw("status_off", 350, 475);
-  for (int row = 0; row < 3; ++row) {
+  screen.Draw("switch_on", 350, 555);
+  for (int row = 0; row < 4; ++row) {
     const bool hover = row == 1;
     screen.DrawMasked(hover ? "arrow_left_hover" : "arrow_left", hover ? "arrow_left_hover_mask" : "arrow_left_mask",
                       310, 330 + 80 * row);
     screen.DrawMasked("arrow_right", "arrow_right_mask", 610, 330 + 80 * row);
   }
-  screen.Draw("back_up", 225, 600);
+  screen.Draw("back_up", 225, 680);
   return screen.Result();
 }
 

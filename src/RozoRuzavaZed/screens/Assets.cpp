@@ -9,6 +9,7 @@
 #include "Dovorud/Dovorud.h"
 #include "Music/Music.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/Picture.h"
 
 namespace RozoRuzavaZed {
 
@@ -128,8 +129,8 @@ void LoadBitmapsCube() {
                {&gBMP_tablevel, "tablevel", 63, 18},
                {&gBMP_gameover, "gameover", 304, 77},
                {&gBMP_pause, "pause", 186, 77},
-               {&gBMP_titlescreen, "titlescreen", 700, 750},
-               {&gBMP_background, "background", 700, 750}});
+               {&gBMP_titlescreen, "titlescreen", PICTURE_WIDTH, PICTURE_HEIGHT},
+               {&gBMP_background, "background", PICTURE_WIDTH, PICTURE_HEIGHT}});
   LoadButtons();
   LoadSingles({{&gBMP_sound, "sound", 165, 42},
                {&gBMP_soundmask, "soundmask", 165, 42},
@@ -142,6 +143,11 @@ void LoadBitmapsCube() {
   LoadFour(gBMP_countdown, {"countdown_one", "countdown_two", "countdown_three", "countdown_go"}, 60, 60);
   LoadArrow(gBMP_arrow[1], "arrow_left");
   LoadArrow(gBMP_arrow[2], "arrow_right");
+  // Pictures that came later, after the first 108, so that those keep their handles.
+  LoadSingles({{&gBMP_symbols, "symbols", 215, 42},
+               {&gBMP_symbolsmask, "symbolsmask", 215, 42},
+               {&gBMP_switch[1], "switch_off", kButtonWidth, kButtonHeight},
+               {&gBMP_switch[2], "switch_on", kButtonWidth, kButtonHeight}});
 }
 
 void LoadSoundsCube() {

@@ -1,5 +1,7 @@
 #include "RozoRuzavaZed/screens/Buttons.h"
 
+#include <algorithm>
+
 #include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/GameState.h"
 
@@ -9,7 +11,6 @@ namespace {
 
 constexpr uint32_t kPressedMs = 100;
 constexpr uint32_t kArrowStepMs = 200;
-constexpr int32_t kSettingValues = 4;
 
 // A missing picture is handle 0, which draws nothing.
 uint32_t PictureAt(std::span<const uint32_t> pictures, std::size_t index) {
@@ -65,11 +66,12 @@ void CheckFocusButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int3
 
 void ClickArrow(std::span<bool> change, int32_t start, int32_t& effect, std::span<const uint32_t> bitmap, int32_t x,
                 int32_t y) {
+  const auto values = static_cast<int32_t>(std::max<std::size_t>(bitmap.size(), 1));
   for (int32_t side = 0; side < 2; ++side) {
     const auto flag = static_cast<std::size_t>(start + side);
     if (flag >= change.size() || !change[flag]) continue;
     effect += side == 0 ? -1 : 1;
-    effect = ((effect - 1) % kSettingValues + kSettingValues) % kSettingValues + 1;
+    effect = ((effect - 1) % values + values) % values + 1;
     Dovorud::DrawBitmap(PictureAt(bitmap, static_cast<std::size_t>(effect - 1)), x, y);
     Dovorud::UpdateWindow();
     Dovorud::Wait(kArrowStepMs);

@@ -1,4 +1,4 @@
-// Pictures that behave like buttons, and arrows that step a setting through 1..4.
+// Pictures that behave like buttons, and arrows that step a setting through its values.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,8 @@ void CheckFocusButton(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int3
 // What a click does to the button: a picture button shows its pressed look for a moment; then
 // effect is raised.
 void PressButton(int32_t buttonx1, int32_t buttony1, bool& effect, std::span<const uint32_t> buttonBMP);
+// The arrow pair at change[start] (left) and change[start + 1] (right) steps effect down or up
+// through 1..the number of pictures, wrapping at both ends, and shows the picture of the new value.
 void ClickArrow(std::span<bool> change, int32_t start, int32_t& effect, std::span<const uint32_t> bitmap, int32_t x,
                 int32_t y);
 

@@ -27,8 +27,7 @@ constexpr auto kPerSecond = static_cast<uint32_t>(kHundredthsPerSecond);
 
 constexpr int32_t kNameX = 310, kNameY = 462;
 constexpr uint32_t kAnnounceMs = 2000;
-constexpr uint32_t kNameScanMs = 5;
-constexpr uint32_t kNameRepeatMs = 200;
+constexpr uint32_t kNamePassMs = 5;
 constexpr int32_t kNameEnd = 6;
 constexpr int32_t kUnderlineY = kNameY + 24;  // just below the letters
 
@@ -66,22 +65,22 @@ void EnterNameBox() {
   Dovorud::UpdateWindow();
 }
 
-// The next key of the name entry, waiting until one is held. When several are held the scan
-// order decides: Enter first, then each letter in turn before Backspace, then the arrows.
-// Pause (a pad's Start) is Enter and Left is Backspace; Backspace means nothing at the first
-// position, and Right nothing without a candidate letter.
-uint32_t ScanNameKeys(int32_t position, bool candidateShown) {
-  const auto Held = [](uint32_t key, uint32_t alike) { return Dovorud::KeyDown(key) || Dovorud::KeyDown(alike); };
+// The next key press of the name entry that means something there, waiting for one: a letter,
+// Enter, Backspace, or an arrow. Pause (a pad's Start) is Enter and Left is Backspace;
+// Backspace means nothing at the first place, and Right nothing without a letter on offer.
+uint32_t NextNameKey(int32_t position, bool candidateShown) {
   for (;;) {
-    for (uint32_t letter = 'A'; letter <= 'Z'; ++letter) {
-      if (Held(Dovorud::VK_RETURN, Dovorud::VK_PAUSE)) return Dovorud::VK_RETURN;
-      if (Dovorud::KeyDown(letter)) return letter;
-      if (position != 1 && Held(Dovorud::VK_BACK, Dovorud::VK_LEFT)) return Dovorud::VK_BACK;
+    uint32_t key = 0;
+    while (Dovorud::ReadKey(key)) {
+      if (key == Dovorud::VK_PAUSE) key = Dovorud::VK_RETURN;
+      if (key == Dovorud::VK_LEFT) key = Dovorud::VK_BACK;
+      const bool letter = key >= 'A' && key <= 'Z';
+      if (letter || key == Dovorud::VK_RETURN || key == Dovorud::VK_UP || key == Dovorud::VK_DOWN ||
+          (key == Dovorud::VK_BACK && position != 1) || (key == Dovorud::VK_RIGHT && candidateShown)) {
+        return key;
+      }
     }
-    if (candidateShown && Dovorud::KeyDown(Dovorud::VK_RIGHT)) return Dovorud::VK_RIGHT;
-    if (Dovorud::KeyDown(Dovorud::VK_UP)) return Dovorud::VK_UP;
-    if (Dovorud::KeyDown(Dovorud::VK_DOWN)) return Dovorud::VK_DOWN;
-    Dovorud::Wait(kNameScanMs);
+    Dovorud::Wait(kNamePassMs);
   }
 }
 
@@ -104,11 +103,13 @@ void ShowName(const HighScoreType& entry, char candidate) {
 }
 
 void EnterName(HighScoreType& entry) {
+  // Only what is pressed now names the entry, not the last keys of the game.
+  Dovorud::FlushKeys();
   EnterNameBox();
   int32_t i = 1;
   char candidate = '\0';
   while (i < kNameEnd) {
-    const uint32_t key = ScanNameKeys(i, candidate != '\0');
+    const uint32_t key = NextNameKey(i, candidate != '\0');
     if (key == Dovorud::VK_RETURN) {
       if (candidate != '\0') entry.name[i++] = candidate;
       for (int32_t k = i; k < kNameEnd; ++k) entry.name[k] = '\0';
@@ -123,7 +124,6 @@ void EnterName(HighScoreType& entry) {
       candidate = '\0';
     }
     ShowName(entry, candidate);
-    Dovorud::Wait(kNameRepeatMs);
   }
 }
 
@@ -182,6 +182,8 @@ void CheckHighscore() {
   if (!ProcessScore(rank)) return;
   HighScoreType& entry = table[rank];
   entry.name = {};
+  // Closing the window from here on still stores the result, with the letters typed so far.
+  const Dovorud::SaveOnClose storeOnClose([&entry] { StoreHighscore(entry); });
   DrawAnnouncementBox();
   if (rank == 1) {
     DrawString("NEW RECORD", 260, 438);
@@ -193,7 +195,7 @@ void CheckHighscore() {
   Dovorud::UpdateWindow();
   Dovorud::Wait(kAnnounceMs);
   EnterName(entry);
-  WrScore();
+  StoreHighscore(entry);
 }
 
 void LoopHighscores() {

@@ -57,12 +57,6 @@ bool ReadScoreText(std::string_view text) {
   return !in.damaged;
 }
 
-bool RdScore() {
-  bool whole = false;
-  const std::string text = ReadStoredFile(kHighscoresFile, whole);
-  return ReadScoreText(text) && whole;
-}
-
 std::string ScoreText() {
   std::string text = "1\r\n";
   for (int32_t mode = MARATHON; mode <= SPRINT; ++mode) {
@@ -78,10 +72,27 @@ std::string ScoreText() {
   return text;
 }
 
-void WrScore() { RewriteStoredFile(kHighscoresFile, ScoreText()); }
-
 // The smallest table file there is: the flag 0, which reads as three empty tables.
 bool CreateEmptyHighscores() { return CreateStoredFile(kHighscoresFile, "0\r\n"); }
+
+void LoadHighscores() {
+  UpdateStoredFile(kHighscoresFile, [](std::string_view text) {
+    const bool whole = ReadScoreText(text);
+    return StoredUpdate{ScoreText(), whole};
+  });
+}
+
+void StoreHighscore(HighScoreType entry) {
+  UpdateStoredFile(kHighscoresFile, [&entry](std::string_view text) {
+    // What the file holds now, not what this copy of the game read at its start.
+    gHighScores = {};
+    const bool whole = ReadScoreText(text);
+    gHighScores[gGameMode][kWorkingSlot] = entry;
+    int32_t rank = kWorkingSlot;
+    ProcessScore(rank);
+    return StoredUpdate{ScoreText(), whole};
+  });
+}
 
 bool ProcessScore(int32_t& rank) {
   rank = kWorkingSlot;

@@ -8,15 +8,16 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/MenuKeys.h"
+#include "RozoRuzavaZed/screens/Preferences.h"
 #include "RozoRuzavaZed/screens/Settings.h"
 
 namespace RozoRuzavaZed {
 
 namespace {
 
-constexpr int32_t kBackX1 = 225, kBackY1 = 600, kBackX2 = kBackX1 + kButtonWidth, kBackY2 = kBackY1 + kButtonHeight;
+constexpr int32_t kBackX1 = 225, kBackY1 = 680, kBackX2 = kBackX1 + kButtonWidth, kBackY2 = kBackY1 + kButtonHeight;
 constexpr int32_t kValueX = 350;
-constexpr int32_t kRows = 3;              // game mode, music, sound
+constexpr int32_t kRows = 4;              // game mode, music, sound, symbols
 constexpr int32_t kBackItem = kRows + 1;  // the keys' focus goes over the rows, then BACK
 constexpr uint32_t kPassMs = 5;
 constexpr uint32_t kLeaveMs = 100;
@@ -24,15 +25,21 @@ constexpr uint32_t kLeaveMs = 100;
 constexpr int32_t ArrowX(int32_t side) { return 310 + 300 * (side - 1); }
 constexpr int32_t ArrowY(int32_t row) { return 330 + 80 * (row - 1); }
 constexpr int32_t ValueY(int32_t row) { return 315 + 80 * (row - 1); }
+constexpr int32_t CaptionY(int32_t row) { return 320 + 80 * (row - 1); }
+
+// The switch's pictures are off and on, values 1 and 2.
+int32_t SwitchValue(bool on) { return on ? 2 : 1; }
 
 void DrawOptionsScreen() {
   Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
-  Dovorud::DrawMaskBitmap(gBMP_mode, gBMP_modemask, 70, 320);
-  Dovorud::DrawMaskBitmap(gBMP_music, gBMP_musicmask, 70, 400);
-  Dovorud::DrawMaskBitmap(gBMP_sound, gBMP_soundmask, 70, 480);
+  Dovorud::DrawMaskBitmap(gBMP_mode, gBMP_modemask, 70, CaptionY(1));
+  Dovorud::DrawMaskBitmap(gBMP_music, gBMP_musicmask, 70, CaptionY(2));
+  Dovorud::DrawMaskBitmap(gBMP_sound, gBMP_soundmask, 70, CaptionY(3));
+  Dovorud::DrawMaskBitmap(gBMP_symbols, gBMP_symbolsmask, 70, CaptionY(4));
   Dovorud::DrawBitmap(gBMP_game_mode[gGameMode], kValueX, ValueY(1));
   Dovorud::DrawBitmap(gBMP_status[gMusicCheck], kValueX, ValueY(2));
   Dovorud::DrawBitmap(gBMP_status[gSoundCheck], kValueX, ValueY(3));
+  Dovorud::DrawBitmap(gBMP_switch[SwitchValue(gSymbols)], kValueX, ValueY(4));
   for (int32_t row = 1; row <= kRows; ++row) {
     for (int32_t side = 1; side <= 2; ++side) {
       Dovorud::DrawMaskBitmap(gBMP_arrow[side][0], gBMP_arrow[side][1], ArrowX(side), ArrowY(row));
@@ -71,9 +78,17 @@ BackRequest ReadOptionsKeys(MenuFocus& focus, std::span<bool> change_option) {
   return BACK_NONE;
 }
 
+// What BACK keeps, and so does closing the window on this screen.
+void SaveOptions() {
+  WrSettings();
+  WrPreferences();
+}
+
 }  // namespace
 
 void LoopOptions() {
+  // Closing the window on this screen keeps what it shows, as BACK does.
+  const Dovorud::SaveOnClose saveOnClose(SaveOptions);
   MenuFocus focus{.count = kBackItem};
   StartMenu(focus);
   DrawOptionsScreen();
@@ -99,12 +114,15 @@ void LoopOptions() {
     ClickArrow(change_option, 0, gGameMode, gBMP_game_mode, kValueX, ValueY(1));
     ClickArrow(change_option, 2, gMusicCheck, gBMP_status, kValueX, ValueY(2));
     ClickArrow(change_option, 4, gSoundCheck, gBMP_status, kValueX, ValueY(3));
+    int32_t symbols = SwitchValue(gSymbols);
+    ClickArrow(change_option, 6, symbols, gBMP_switch, kValueX, ValueY(4));
+    gSymbols = symbols == SwitchValue(true);
     // The title song may be playing behind this screen; the level is heard at once.
     Music::SetSongVolume(gMID[1], SongVolume());
     Dovorud::Wait(kPassMs);
   }
   Dovorud::Wait(kLeaveMs);
-  WrSettings();
+  SaveOptions();
   Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
 }
 

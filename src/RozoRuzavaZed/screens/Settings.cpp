@@ -55,10 +55,11 @@ std::string SettingsText(int32_t gameMode, int32_t soundCheck, int32_t musicChec
   return text;
 }
 
-bool RdSettings() {
-  bool whole = false;
-  const std::string text = ReadStoredFile(kSettingsFile, whole);
-  return ReadSettingsText(text) && whole;
+void LoadSettings() {
+  UpdateStoredFile(kSettingsFile, [](std::string_view text) {
+    const bool whole = ReadSettingsText(text);
+    return StoredUpdate{SettingsText(gGameMode, gSoundCheck, gMusicCheck), whole};
+  });
 }
 
 }  // namespace RozoRuzavaZed

@@ -1,25 +1,18 @@
 #include "RozoRuzavaZed/screens/StoredFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "Dovorud/Dovorud.h"
+#include "Dovorud/SavedFiles.h"
 
 namespace RozoRuzavaZed {
 
 namespace {
 
 constexpr char kEndOfText = 0x1A;
-constexpr std::size_t kCopyChunk = 64 * 1024;
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == kEndOfText; }
 
@@ -27,148 +20,89 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == kEndOfText; }
 
-[[noreturn]] void StopOnFileError(const char* what, const char* file, const char* reason) {
-  std::fprintf(stderr, "ZANDoPLEX: cannot %s the file \"%s\": %s\n", what, file, reason);
-  Dovorud::EndProgram(EXIT_FAILURE);
+// Where the file is, in full and through any links, for the player to find it.
+std::string PlaceOf(const std::string& file) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  if (error) return file;
+  const std::filesystem::path found = std::filesystem::weakly_canonical(absolute, error);
+  return (error ? absolute : found).string();
 }
 
-[[noreturn]] void StopOnFileError(const char* what, const char* file, int error) {
-  StopOnFileError(what, file, std::strerror(error));
+// The words of a stop over a file: what failed, where the file is and what the player can do,
+// in lines short enough for a message box.
+std::string WordsFor(const Dovorud::FileError& error) {
+  const bool inTheWay = std::strcmp(error.failed, "open") == 0 || std::strcmp(error.failed, "read") == 0 ||
+                        error.reason == Dovorud::kNotARegularFile;
+  return std::string("cannot ") + error.failed + " the file \"" + error.file + "\": " + error.reason +
+         "\nThe file is " + PlaceOf(error.file) + ".\n" +
+         (inTheWay ? "Make it a file you can read and write, or move it away\n"
+                     "for the game to start a new one, then start the game again."
+                   : "Free some space on its disk, or make its folder writable for you,\n"
+                     "then start the game again.");
 }
 
-bool WriteAll(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    contents.remove_prefix(static_cast<std::size_t>(written));
+void StopIfFailed(const Dovorud::FileError& error) {
+  if (error) Dovorud::StopForPlayer(WordsFor(error));
+}
+
+std::string DamagedCopyOf(const char* file) { return std::string(file) + ".damaged"; }
+
+void SayKeptAside(const char* file) {
+  std::fprintf(stderr, "ZANDoPLEX: the file \"%s\" could not be read whole; it is kept as it was in \"%s\".\n", file,
+               DamagedCopyOf(file).c_str());
+}
+
+// Runs save with the lock of the file's folder held, and stops the game over what failed only
+// once the lock is let go: the window's own file is saved on the way out, under the same lock.
+template <typename Save>
+void SaveLocked(const char* file, Save save) {
+  Dovorud::FileError error;
+  {
+    const Dovorud::SaveLock lock(Dovorud::LockFolderOf(file));
+    error = save(lock);
   }
-  return true;
-}
-
-// Sees what fill wrote onto the disk and closes the file; answers 0 or the error.
-template <typename Fill>
-int FillToDisk(int fd, Fill fill) {
-  int error = fill(fd) && ::fsync(fd) == 0 ? 0 : errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  return error;
-}
-
-bool CopyAll(int from, int to) {
-  std::string chunk(kCopyChunk, '\0');
-  for (;;) {
-    const ssize_t got = ::read(from, chunk.data(), chunk.size());
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (got == 0) return true;
-    if (!WriteAll(to, std::string_view(chunk).substr(0, static_cast<std::size_t>(got)))) return false;
-  }
-}
-
-// Where a write to the name lands: the file it leads to through any links, or the name itself
-// while it leads nowhere.
-std::string WriteTarget(const char* file) {
-  char resolved[PATH_MAX];
-  return ::realpath(file, resolved) != nullptr ? std::string(resolved) : std::string(file);
-}
-
-// A new or renamed file reaches the disk with the folder that holds it.
-bool SyncFolderOf(const std::string& target) {
-  std::filesystem::path folder = std::filesystem::path(target).parent_path();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // Some file systems cannot sync a folder at all, and say so with EINVAL.
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
-  return synced;
-}
-
-// Puts what fill writes in place of the name's target as a whole; see RewriteStoredFile.
-// file names the file in messages.
-template <typename Fill>
-void ReplaceWhole(const char* file, mode_t mode, Fill fill) {
-  const std::string target = WriteTarget(file);
-  const std::string fresh = target + ".new";
-  // A link planted under the new file's name is not written through.
-  const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd < 0) StopOnFileError("write", file, errno);
-  if (const int error = FillToDisk(fd, fill); error != 0) {
-    ::unlink(fresh.c_str());
-    StopOnFileError("write", file, error);
-  }
-  if (std::rename(fresh.c_str(), target.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(fresh.c_str());
-    StopOnFileError("write", file, renameError);
-  }
-  if (!SyncFolderOf(target)) StopOnFileError("write", file, errno);
+  StopIfFailed(error);
 }
 
 }  // namespace
 
 std::string ReadStoredFile(const char* file, bool& whole) {
-  const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) StopOnFileError("open", file, errno);
-  // One byte past the limit tells a file that goes on beyond it.
-  std::string text(kStoredFileLimit + 1, '\0');
-  std::size_t length = 0;
-  while (length < text.size()) {
-    const ssize_t got = ::read(fd, text.data() + length, text.size() - length);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      StopOnFileError("read", file, error);
-    }
-    if (got == 0) break;
-    length += static_cast<std::size_t>(got);
-  }
-  ::close(fd);
-  whole = length <= kStoredFileLimit;
-  text.resize(std::min(length, kStoredFileLimit));
+  std::string text;
+  StopIfFailed(Dovorud::ReadFile(file, kStoredFileLimit, text, whole));
   return text;
 }
 
 void RewriteStoredFile(const char* file, std::string_view contents) {
-  struct stat old {};
-  if (::stat(file, &old) != 0) StopOnFileError("open", file, errno);
-  // Renaming over a device or a folder would replace it; only a file is ever ours to replace.
-  if (!S_ISREG(old.st_mode)) StopOnFileError("write", file, "not a regular file");
-  // The new file keeps the old one's permissions.
-  ReplaceWhole(file, old.st_mode & 07777, [contents](int fd) { return WriteAll(fd, contents); });
+  SaveLocked(file, [&](const Dovorud::SaveLock& lock) { return Dovorud::SaveFile(lock, file, contents); });
 }
 
 void KeepDamagedCopy(const char* file) {
-  const std::string copy = std::string(file) + ".damaged";
-  // Not blocking, so that a pipe under the name is refused rather than waited on.
-  const int from = ::open(file, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (from < 0) StopOnFileError("keep a copy of", file, errno);
-  struct stat old {};
-  if (::fstat(from, &old) != 0 || !S_ISREG(old.st_mode)) {
-    ::close(from);
-    StopOnFileError("keep a copy of", file, "not a regular file");
-  }
-  ReplaceWhole(copy.c_str(), old.st_mode & 07777, [from](int to) { return CopyAll(from, to); });
-  ::close(from);
-  std::fprintf(stderr, "ZANDoPLEX: the file \"%s\" could not be read whole; it is kept as it was in \"%s\".\n", file,
-               copy.c_str());
+  SaveLocked(file,
+             [&](const Dovorud::SaveLock& lock) { return Dovorud::SaveCopy(lock, file, DamagedCopyOf(file).c_str()); });
+  SayKeptAside(file);
 }
 
 bool CreateStoredFile(const char* file, std::string_view contents) {
-  const int fd = ::open(file, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) return false;
-  if (fd < 0) StopOnFileError("create", file, errno);
-  if (const int error = FillToDisk(fd, [contents](int to) { return WriteAll(to, contents); }); error != 0) {
-    ::unlink(file);
-    StopOnFileError("create", file, error);
-  }
-  if (!SyncFolderOf(file)) StopOnFileError("create", file, errno);
-  return true;
+  bool made = false;
+  SaveLocked(file, [&](const Dovorud::SaveLock& lock) { return Dovorud::SaveNewFile(lock, file, contents, made); });
+  return made;
+}
+
+void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::string_view text)>& update) {
+  SaveLocked(file, [&](const Dovorud::SaveLock& lock) {
+    std::string text;
+    bool whole = false;
+    Dovorud::FileError error = Dovorud::ReadFile(file, kStoredFileLimit, text, whole);
+    if (error) return error;
+    const StoredUpdate next = update(text);
+    if (!whole || !next.readWhole) {
+      error = Dovorud::SaveCopy(lock, file, DamagedCopyOf(file).c_str());
+      if (error) return error;
+      SayKeptAside(file);
+    }
+    return Dovorud::SaveFile(lock, file, next.text);
+  });
 }
 
 std::string RightAligned(uint32_t value, std::size_t width) {
@@ -216,10 +150,8 @@ std::string_view StoredText::ReadName(std::size_t maxLength) {
     ++pos;
   }
   const std::string_view name = text.substr(start, pos - start);
-  if (pos < text.size() && text[pos] == '\r') {
-    pos = std::min(pos + 2, text.size());
-  } else if (pos < text.size() && text[pos] == '\n') {
-    ++pos;
+  if (pos < text.size() && IsLineEnd(text[pos])) {
+    SkipRestOfLine();
   } else if (pos < text.size() && text[pos] != kEndOfText) {
     damaged = true;
   }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,12 +22,11 @@ constexpr uint32_t kStoredNumberLimit = 0x7FFFFFFF;
 // happens to it.
 std::string ReadStoredFile(const char* file, bool& whole);
 
-// Replaces the file's contents as a whole: the new text goes to a file beside it, reaches the
-// disk and is renamed over it, and then the folder is synced, so the file on disk is always
-// either the old one or the new one, even after a power cut. When the name is a link, the
-// file it leads to is replaced and the link stays. The file must already exist and be a
-// regular file; if not, or the write fails, the program stops with a message naming the file
-// and the old contents stay as they were.
+// Replaces the file's contents as a whole, through the one writer of the game's files: on the
+// disk it is always either the old file or the new one, even after a power cut, and a link is
+// followed to the file it leads to. The file must already exist and be a regular file; if not,
+// or the write fails, the program stops with a message naming the file and the old contents
+// stay as they were.
 void RewriteStoredFile(const char* file, std::string_view contents);
 
 // Keeps the file as it is now under "<file>.damaged", replacing an older copy, and says so on
@@ -39,6 +39,19 @@ void KeepDamagedCopy(const char* file);
 // nowhere; any other failure stops the program with a message naming the file, and leaves no
 // part-written file behind.
 bool CreateStoredFile(const char* file, std::string_view contents);
+
+// What an update makes of the text it found in a file: the text to save in its place, and
+// whether the found text was read whole; when not, it is kept aside first, as "<file>.damaged".
+struct StoredUpdate {
+  std::string text;
+  bool readWhole = true;
+};
+
+// Reads the file, and saves what `update` makes of its text, all with the data folder's lock
+// held: another copy of the game that saves the same file meanwhile waits, so that what each
+// adds survives the other. `update` runs with the lock held and must neither save nor stop the
+// game. A file that cannot be read or written stops the program as above.
+void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::string_view text)>& update);
 
 // value in decimal, padded with spaces on the left to width characters; a longer number
 // takes the room it needs.

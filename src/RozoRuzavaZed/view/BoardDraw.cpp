@@ -4,6 +4,7 @@
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/rules/Diagnostics.h"
 #include "RozoRuzavaZed/view/Projection.h"
+#include "RozoRuzavaZed/view/Symbols.h"
 
 namespace RozoRuzavaZed {
 
@@ -60,6 +61,7 @@ bool FillFaceArray(CubeRC& cube, int f) {
 
 void DrawFaceAndRibs(const CubeRC& cube, int f, uint32_t colouredges) {
   Polygon2(cube.face[f], cube.clr[f], false, true);
+  if (gSymbols) DrawFaceSymbol(cube, f);
   Polygon2(cube.face[f], colouredges, false, false);
 }
 
@@ -101,6 +103,7 @@ void DrawGameSqr(const GameSqrRC& position) {
     if (position.clr != kEmptyColour) {
       Polygon2(position.polarr[5], kGridColour, true, false);
     }
+    if (gSymbols) DrawSquareSymbol(position);
     return;
   }
   // A raised tile: outer area darker, front bevel darkest, top the colour, back bevel light.
@@ -110,6 +113,7 @@ void DrawGameSqr(const GameSqrRC& position) {
     Polygon2(position.polarr[k], CARDtoCLR(base + shade), false, true);
   }
   Polygon2(position.polarr[1], kGridColour, false, false);
+  if (gSymbols) DrawSquareSymbol(position);
 }
 
 void DrawGameFld() {
@@ -173,6 +177,7 @@ void DrawGamePanel() { DrawShadowRect(20, 240, 680, 730); }
 void DrawShapesPanel() {
   DrawShadowRect(20, 14, 400, 154);
   Dovorud::DrawMaskBitmap(gBMP_bmp1, gBMP_bmp1mask, 20, 14);
+  if (gSymbols) DrawLegendSymbols(20, 14);
 }
 
 void DrawKeyHelpPanel() { DrawShadowRect(420, 14, 680, 154); }

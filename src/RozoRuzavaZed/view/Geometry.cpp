@@ -4,26 +4,19 @@
 
 namespace RozoRuzavaZed {
 
-namespace {
-
-constexpr float kInset = 10.5f;  // the raised top is 39 units wide
-constexpr float kRaised = 5.0f;  // height of the raised top
-
-}  // namespace
-
 void MakeGameSqrArray(GameSqrRC& location) {
   const float x = location.pt.x;
   const float y = location.pt.y;
-  const float xi = x + kInset;
-  const float xo = x + kSquareSize - kInset;
-  const float yi = y + kInset;
-  const float yo = y + kSquareSize - kInset;
+  const float xi = x + kTopInset;
+  const float xo = x + kSquareSize - kTopInset;
+  const float yi = y + kTopInset;
+  const float yo = y + kSquareSize - kTopInset;
   // Outer square, front bevel, raised top, back bevel, inner square on the board.
   const Point3D world[5][4] = {
       {{x, y, 0}, {x + kSquareSize, y, 0}, {x + kSquareSize, y + kSquareSize, 0}, {x, y + kSquareSize, 0}},
-      {{x, y, 0}, {x + kSquareSize, y, 0}, {xo, yi, kRaised}, {xi, yi, kRaised}},
-      {{xi, yi, kRaised}, {xo, yi, kRaised}, {xo, yo, kRaised}, {xi, yo, kRaised}},
-      {{x + kSquareSize, y + kSquareSize, 0}, {x, y + kSquareSize, 0}, {xi, yo, kRaised}, {xo, yo, kRaised}},
+      {{x, y, 0}, {x + kSquareSize, y, 0}, {xo, yi, kTopHeight}, {xi, yi, kTopHeight}},
+      {{xi, yi, kTopHeight}, {xo, yi, kTopHeight}, {xo, yo, kTopHeight}, {xi, yo, kTopHeight}},
+      {{x + kSquareSize, y + kSquareSize, 0}, {x, y + kSquareSize, 0}, {xi, yo, kTopHeight}, {xo, yo, kTopHeight}},
       {{xi, yi, 0}, {xo, yi, 0}, {xo, yo, 0}, {xi, yo, 0}},
   };
   for (int k = 1; k <= 5; ++k) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Dovorud/Dovorud.h"
+#include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/rules/Arithmetic.h"
 #include "RozoRuzavaZed/rules/Diagnostics.h"
 
@@ -18,10 +19,10 @@ static_assert(std::bit_cast<uint32_t>(kDegToRad) == 0x3C8EFA33u);
 constexpr double kEyeDistance = 1500.0;
 constexpr double kEyeHeight = 1800.0;
 constexpr double kShiftX = 300.0;
-constexpr double kWindowHeight = 750.0;
 constexpr double kBaseY = 60.0;
+constexpr double kPictureHeight = PICTURE_HEIGHT;
 
-// Pointer coordinates come as 16-bit values; large ones are positions left of or above the window.
+// Pointer coordinates come as 16-bit values; large ones are positions left of or above the picture.
 constexpr int32_t kWrapFrom = 5000;
 constexpr int32_t kWrap = 65536;
 
@@ -54,13 +55,13 @@ float DegToRad(float angle_in) { return angle_in * kDegToRad; }
 Point2DCard Point3DTo2D(Point3D p3D) {
   const float y0 = static_cast<float>(kEyeHeight * p3D.y / (p3D.y + kEyeDistance));
   const double x = p3D.x * (kEyeHeight - y0) / kEyeHeight - kShiftX;
-  const double y = kWindowHeight - (p3D.z * kEyeDistance / (p3D.y + kEyeDistance) + y0) + kBaseY;
+  const double y = kPictureHeight - (p3D.z * kEyeDistance / (p3D.y + kEyeDistance) + y0) + kBaseY;
   return Point2DCard{static_cast<uint32_t>(NearestInt(x)), static_cast<uint32_t>(NearestInt(y))};
 }
 
 Point3D Point2DToGroundFace3D(Point2DInt p2D) {
-  const double t = (-p2D.y + kBaseY + kWindowHeight) / kEyeHeight;
-  const float y = static_cast<float>(kEyeDistance * t / ((p2D.y - kBaseY - kWindowHeight) / kEyeHeight + 1.0));
+  const double t = (-p2D.y + kBaseY + kPictureHeight) / kEyeHeight;
+  const float y = static_cast<float>(kEyeDistance * t / ((p2D.y - kBaseY - kPictureHeight) / kEyeHeight + 1.0));
   const float x =
       static_cast<float>((p2D.x + kShiftX) / ((kEyeHeight - kEyeHeight * y / (y + kEyeDistance)) / kEyeHeight));
   return MakePoint(x, y, 0.0f);

@@ -89,6 +89,8 @@ void KeyboardKey(uint32_t k, bool down) {
   Publish(k);
 }
 
+bool IsModifier(uint32_t k) { return k == VK_SHIFT || k == VK_CONTROL || k == VK_ALT; }
+
 // The game has looked at the key and found it held. Caller holds guard.
 void Seen(uint32_t k) {
   seen[k] = true;
@@ -106,7 +108,9 @@ void InputKeyLetGoWhenSeen(uint32_t virtualKey) {
   const uint32_t k = virtualKey % KEY_COUNT;
   const std::lock_guard lock(guard);
   if (!byKeyboard[k]) return;
-  if (seen[k]) {
+  // A modifier only ever counts together with a key pressed while it is held: one let go
+  // before that key came is not held for it.
+  if (seen[k] || IsModifier(k)) {
     KeyboardKey(k, false);
   } else {
     letGoWhenSeen[k].store(true);

@@ -15,11 +15,11 @@ namespace {
 
 // clang-format off
 constexpr std::array<std::pair<SDL_Keycode, uint32_t>, 24> NAMED_KEYS{{
-    {SDLK_BACKSPACE, VK_BACK},  {SDLK_TAB, 9},          {SDLK_RETURN, VK_RETURN},
-    {SDLK_KP_ENTER, VK_RETURN}, {SDLK_LSHIFT, 16},      {SDLK_RSHIFT, 16},
-    {SDLK_LCTRL, 17},           {SDLK_RCTRL, 17},       {SDLK_LALT, 18},
-    {SDLK_RALT, 18},            {SDLK_PAUSE, VK_PAUSE}, {SDLK_CAPSLOCK, 20},
-    {SDLK_ESCAPE, VK_ESCAPE},   {SDLK_SPACE, 32},       {SDLK_PAGEUP, 33},
+    {SDLK_BACKSPACE, VK_BACK},  {SDLK_TAB, VK_TAB},         {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN}, {SDLK_LSHIFT, VK_SHIFT},    {SDLK_RSHIFT, VK_SHIFT},
+    {SDLK_LCTRL, VK_CONTROL},   {SDLK_RCTRL, VK_CONTROL},   {SDLK_LALT, VK_ALT},
+    {SDLK_RALT, VK_ALT},        {SDLK_PAUSE, VK_PAUSE},     {SDLK_CAPSLOCK, 20},
+    {SDLK_ESCAPE, VK_ESCAPE},   {SDLK_SPACE, VK_SPACE},     {SDLK_PAGEUP, 33},
     {SDLK_PAGEDOWN, 34},        {SDLK_END, 35},         {SDLK_HOME, 36},
     {SDLK_LEFT, VK_LEFT},       {SDLK_UP, VK_UP},       {SDLK_RIGHT, VK_RIGHT},
     {SDLK_DOWN, VK_DOWN},       {SDLK_INSERT, 45},      {SDLK_DELETE, 46},
@@ -34,11 +34,25 @@ void Capture(bool otherButtonHeld, bool on) {
   if (!otherButtonHeld) SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
 }
 
+// A tap or a click shorter than the game's pass still counts once: what is let go stays held
+// until the game has seen it.
+void KeyboardKey(uint32_t k, bool down) {
+  if (down) {
+    InputKey(k, true);
+  } else {
+    InputKeyLetGoWhenSeen(k);
+  }
+}
+
 // The second press of a double click is no press: the game sees one click.
 void Button(const SDL_MouseButtonEvent& button, bool down) {
   if (down && IsDoubleClick(button)) return;
   if (button.button == SDL_BUTTON_LEFT) {
-    InputLeftButton(down);
+    if (down) {
+      InputLeftButton(true);
+    } else {
+      InputLeftButtonLetGoWhenSeen();
+    }
     Capture(Layer::MouseRight(), down);
   } else if (button.button == SDL_BUTTON_RIGHT) {
     InputRightButton(down);
@@ -62,7 +76,7 @@ bool TranslateEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (const uint32_t k = VirtualKeyOf(event.key.keysym.sym); k != 0) InputKey(k, event.type == SDL_KEYDOWN);
+      if (const uint32_t k = VirtualKeyOf(event.key.keysym.sym); k != 0) KeyboardKey(k, event.type == SDL_KEYDOWN);
       return true;
     case SDL_MOUSEMOTION:
       // Picture points: left of or above the picture, on a bar or outside the window while the

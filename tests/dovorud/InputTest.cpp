@@ -227,6 +227,26 @@ TEST(SdlEvents, AutoRepeatKeepsTheKeyHeldAndQueuesEachRepeat) {
   EXPECT_EQ(DrainKeys(), std::vector<uint32_t>(3, Dovorud::VK_RIGHT));
 }
 
+// A key or the left button pressed and let go between two looks of the game counts once; a
+// modifier let go before the key it goes with does not.
+TEST(SdlEvents, ATapBetweenTwoLooksIsFoundHeldOnce) {
+  VirtualPlatform platform;
+  Dovorud::TranslateEvent(Key(SDLK_UP, true));
+  Dovorud::TranslateEvent(Key(SDLK_UP, false));
+  EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_UP));
+  EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_UP));
+
+  Dovorud::TranslateEvent(Button(SDL_BUTTON_LEFT, true, 1, 5, 5));
+  Dovorud::TranslateEvent(Button(SDL_BUTTON_LEFT, false, 1, 5, 5));
+  EXPECT_TRUE(Dovorud::MouseLeft());
+  EXPECT_FALSE(Dovorud::MouseLeft());
+
+  Dovorud::TranslateEvent(Key(SDLK_LSHIFT, true));
+  Dovorud::TranslateEvent(Key(SDLK_LSHIFT, false));
+  EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_SHIFT));
+  EXPECT_EQ(Dovorud::InputWaitingToBeSeen(), 0u);
+}
+
 TEST(SdlEvents, KeysWithoutACodeChangeNothing) {
   VirtualPlatform platform;
   for (const SDL_Keycode sym : {SDLK_VOLUMEUP, SDLK_MENU, SDLK_KP_4, SDLK_UNKNOWN}) {

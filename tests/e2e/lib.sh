@@ -2,11 +2,11 @@
 # display, driven with xdotool the way a player drives it. Source this file; the test script is
 # called as `bash test_x.sh <path-to-zandoplex> <build-dir>`.
 #
-# Nothing here sleeps for a fixed time. The play loop polls held keys and the held mouse
-# button, so there a key or the button stays held until the window shows that the game has
-# taken it; the menus and the name entry queue key presses, so a tap is enough there. Every
-# other wait polls the window, the game or a file until what it needs is there, and fails the
-# test after $E2E_TIMEOUT seconds.
+# Nothing here sleeps for a fixed time. The game keeps a key or the mouse button let go before
+# it looked held until it has seen it, so a tap or a click counts once however busy the machine
+# is; a key held until the window shows something goes on rolling the cube meanwhile. Every
+# wait polls the window, the game or a file until what it needs is there, and fails the test
+# after $E2E_TIMEOUT seconds.
 #
 #   e2e_settings [MODE [SOUND [MUSIC]]]  write "settings" (by default the game's defaults)
 #   e2e_prepare_data     a new player's data folder: default settings, an empty table
@@ -21,16 +21,10 @@
 #   e2e_until WHAT TEST...   wait until the command TEST... succeeds; WHAT says what for
 #   e2e_press KEY WHAT TEST...   hold KEY (an xdotool name: Right, Escape, p, Return, a ...)
 #                                until TEST... succeeds
-#   e2e_hold KEY WHAT W H X Y    hold KEY until the W x H block at (X, Y) changes, and let it
-#                                go within milliseconds: for a key that the play loop takes
-#                                again when it is held a moment longer (P)
-#   e2e_tap KEY WHAT TEST...     press and release KEY at once, for the menus and the name
-#                                entry, which take key presses; then wait until TEST...
+#   e2e_tap KEY WHAT TEST...     press and release KEY at once; then wait until TEST...
 #                                succeeds
-#   e2e_click X Y WHAT TEST...   move the pointer to picture point (X, Y) and hold the left
-#                                button until TEST... succeeds
-#   e2e_drag X0 Y0 X Y WHAT TEST...  press the left button at (X0, Y0), bring the pointer to
-#                                    (X, Y) and hold the button there until TEST... succeeds
+#   e2e_click X Y WHAT TEST...   move the pointer to picture point (X, Y), press and release
+#                                the left button at once; then wait until TEST... succeeds
 #   e2e_move X Y         move the pointer to picture point (X, Y)
 #   e2e_play             click PLAY on the title screen; returns while the countdown shows
 #   e2e_countdown_over   wait until the countdown has made way for the board
@@ -240,12 +234,6 @@ e2e_press() {
   xdotool keyup "$key"
 }
 
-e2e_hold() {
-  local key=$1 what=$2
-  "$E2E_X11_WINDOW" hold "$E2E_WID" "$key" "$5" "$6" "$3" "$4" "$E2E_TIMEOUT" ||
-    e2e_fail "waited ${E2E_TIMEOUT}s in vain for $what (the block $3 $4 $5 $6 after $key)"
-}
-
 e2e_tap() {
   xdotool key "$1"
   shift
@@ -253,19 +241,13 @@ e2e_tap() {
 }
 
 e2e_click() {
-  e2e_drag "$1" "$2" "$@"
-}
-
-e2e_drag() {
   e2e_move "$1" "$2"
-  xdotool mousedown 1
-  e2e_move "$3" "$4"
-  shift 4
+  xdotool click 1
+  shift 2
   e2e_until "$@"
-  xdotool mouseup 1
 }
 
-# PLAY holds until the play screen replaces the title's top; the countdown comes soon after
+# A click on PLAY brings the play screen over the title's top; the countdown comes soon after
 # over the empty board, whose panel is the empty grey where the countdown stands.
 e2e_play() {
   local title

@@ -4,14 +4,12 @@
 source "$(dirname "$0")/lib.sh"
 
 # Blocks of the screen, W H X Y: the announcement box over the board, the name typed in it; on
-# the highscore screen the left of the table (where the title screen has no button), the
-# picture of the table's game mode and the arrows' pictures.
+# the highscore screen the left of the table (where the title screen has no button) and the
+# picture of the table's game mode.
 BOX="310 100 200 410"
 NAME="260 25 225 462"
 TABLE="150 300 60 310"
 MODE="250 60 235 223"
-LEFT="26 32 195 238"
-RIGHT="26 32 495 238"
 
 # With a "highscores" it cannot read, here a folder of that name, the game stops before any
 # window, naming the file, and leaves the folder as it was.
@@ -37,18 +35,11 @@ type_keys() {
   done
 }
 
-# Steps the table with the arrow whose picture is ARROW, at X. The screen shows the next table
-# only just before it reads the button again, too late to let go in time; but the arrow's hover
-# look is drawn in the very pass that takes a press held as the pointer comes in. So the press
-# starts below the arrow and is let go once the arrow shows its hover look.
+# Steps the table with the arrow at X: one click, one table further.
 step() {
-  local arrow=$1 x=$2 table normal
+  local x=$1 table
   table=$(e2e_sum $MODE)
-  normal=$(e2e_sum $arrow)
-  e2e_drag "$x" 300 "$x" 259 "the hover look of the arrow at x $x" e2e_changed $arrow "$normal"
-  e2e_move "$x" 300
-  e2e_until "another table after the arrow at x $x" e2e_changed $MODE "$table"
-  e2e_until "the arrow at x $x as it was" e2e_same $arrow "$normal"
+  e2e_click "$x" 259 "another table after the arrow at x $x" e2e_changed $MODE "$table"
 }
 
 e2e_start
@@ -73,17 +64,17 @@ title=$(e2e_sum $TABLE)
 e2e_click 350 530 "the highscore screen" e2e_changed $TABLE "$title"  # highscores
 e2e_shot "$E2E_SHOTS/highscores-marathon.png"
 marathon=$(e2e_sum $MODE)
-step "$RIGHT" 508  # rush
+step 508  # rush
 e2e_shot "$E2E_SHOTS/highscores-rush.png"
 rush=$(e2e_sum $MODE)
-step "$RIGHT" 508  # sprint
+step 508  # sprint
 e2e_shot "$E2E_SHOTS/highscores-sprint.png"
 sprint=$(e2e_sum $MODE)
-step "$RIGHT" 508  # round to marathon
+step 508  # round to marathon
 [ "$sprint" != "$marathon" ] && [ "$sprint" != "$rush" ] ||
   e2e_fail "the three tables do not show three mode pictures"
 e2e_same $MODE "$marathon" || e2e_fail "the right arrow from sprint did not come back to marathon"
-step "$LEFT" 208  # from marathon back to sprint
+step 208  # from marathon back to sprint
 e2e_same $MODE "$sprint" || e2e_fail "the left arrow from marathon did not go to sprint"
 
 highscores=$(e2e_sum $TABLE)

@@ -69,11 +69,12 @@ e2e_shows_not $SQ88 $E2E_EMPTY || e2e_fail "the click did not roll the cube off 
 # P pauses: the pause picture covers the board and the timer stands still; P again brings the
 # board back.
 before_pause=$(e2e_pixel 333 440)
-e2e_hold p "the pause picture" 1 1 333 440
+pause_spot=$(e2e_sum 1 1 333 440)
+e2e_tap p "the pause picture" e2e_changed 1 1 333 440 "$pause_spot"
 timer_paused=$(e2e_sum $HUNDREDTHS)
 e2e_shot "$E2E_SHOTS/paused.png"
 e2e_same $HUNDREDTHS "$timer_paused" || e2e_fail "the timer ran during the pause"
-e2e_press p "the board after the pause" e2e_shows 333 440 "$before_pause"
+e2e_tap p "the board after the pause" e2e_shows 333 440 "$before_pause"
 e2e_shot "$E2E_SHOTS/resumed.png"
 
 # ESC leaves the sprint for the title screen.

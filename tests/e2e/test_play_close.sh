@@ -20,7 +20,8 @@ close_cleanly "while the game song plays"
 e2e_start
 e2e_play
 e2e_countdown_over
-e2e_hold p "the pause picture" 1 1 333 440
+pause_spot=$(e2e_sum 1 1 333 440)
+e2e_tap p "the pause picture" e2e_changed 1 1 333 440 "$pause_spot"
 e2e_shot "$E2E_SHOTS/paused.png"
 close_cleanly "during a pause"
 echo "PASS: closing the window while the song plays or during a pause ends the game with status 0"

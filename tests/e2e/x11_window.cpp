@@ -9,25 +9,17 @@
 //   x11_window titled TITLE            the shown top-level windows of that title, one a line,
 //                                      also those that give it only in UTF-8 (SDL's message
 //                                      box does, and xdotool cannot read it there)
-//   x11_window hold WINDOW KEY X Y W H SECONDS
-//                                      holds KEY (an X key name, as xdotool takes them) until
-//                                      the W x H block at (X, Y) no longer looks as it did
-//                                      before, and lets it go at once; status 1 when the block
-//                                      has not changed after SECONDS
 //
 // Exits with status 1 when the window cannot be read (it is gone, or the block is not on it).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -116,50 +108,8 @@ int Sum(Display* display, Window window, int x, int y, unsigned w, unsigned h) {
   return 0;
 }
 
-// A frame reaches the window as a few rectangles, one after the other, and a look between two
-// of them sees half a frame: a block counts as showing something once two looks 2 ms apart
-// agree.
-std::optional<uint64_t> SettledSum(Display* display, Window window, int x, int y, unsigned w, unsigned h) {
-  std::optional<uint64_t> last = BlockSum(display, window, x, y, w, h);
-  for (int look = 0; look < 100 && last; ++look) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    const std::optional<uint64_t> now = BlockSum(display, window, x, y, w, h);
-    if (now == last) return now;
-    last = now;
-  }
-  return std::nullopt;
-}
-
-// A key the game takes again when it is still held a moment later must go up within that
-// moment. Looking and letting go from here takes a few milliseconds; a new process for every
-// look takes tens, and far more on a busy machine or in a sanitizer build.
-int Hold(Display* display, Window window, const char* key, int x, int y, unsigned w, unsigned h, long seconds) {
-  const KeySym symbol = XStringToKeysym(key);
-  const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
-  if (code == 0) {
-    std::fprintf(stderr, "no key %s\n", key);
-    return 2;
-  }
-  const std::optional<uint64_t> before = SettledSum(display, window, x, y, w, h);
-  if (!before) return 1;
-  XTestFakeKeyEvent(display, code, True, CurrentTime);
-  XFlush(display);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  bool changed = false;
-  while (!changed && std::chrono::steady_clock::now() < deadline) {
-    const std::optional<uint64_t> now = SettledSum(display, window, x, y, w, h);
-    changed = now && *now != *before;
-  }
-  XTestFakeKeyEvent(display, code, False, CurrentTime);
-  XSync(display, False);
-  return changed ? 0 : 1;
-}
-
 int Usage(const char* program) {
-  std::fprintf(stderr,
-               "usage: %s pixel WINDOW X Y | sum WINDOW X Y W H | close WINDOW | titled TITLE |\n"
-               "       hold WINDOW KEY X Y W H SECONDS\n",
-               program);
+  std::fprintf(stderr, "usage: %s pixel WINDOW X Y | sum WINDOW X Y W H | close WINDOW | titled TITLE\n", program);
   return 2;
 }
 
@@ -186,9 +136,6 @@ int main(int argc, char** argv) {
   } else if (std::strcmp(command, "sum") == 0 && argc == 7) {
     status = Sum(display, window, static_cast<int>(arg(3)), static_cast<int>(arg(4)), static_cast<unsigned>(arg(5)),
                  static_cast<unsigned>(arg(6)));
-  } else if (std::strcmp(command, "hold") == 0 && argc == 9) {
-    status = Hold(display, window, argv[3], static_cast<int>(arg(4)), static_cast<int>(arg(5)),
-                  static_cast<unsigned>(arg(6)), static_cast<unsigned>(arg(7)), arg(8));
   } else {
     status = Usage(argv[0]);
   }

@@ -13,7 +13,7 @@ namespace {
 // clang-format off
 constexpr std::array<std::pair<std::string_view, uint32_t>, 20> NAMED_KEYS{{
     {"Backspace", VK_BACK},  {"Tab", VK_TAB},        {"Enter", VK_RETURN},
-    {"Shift", VK_SHIFT},     {"Control", 17},        {"Alt", 18},
+    {"Shift", VK_SHIFT},     {"Control", VK_CONTROL}, {"Alt", VK_ALT},
     {"Pause", VK_PAUSE},     {"CapsLock", 20},       {"Escape", VK_ESCAPE},
     {" ", VK_SPACE},         {"PageUp", 33},         {"PageDown", 34},
     {"End", 35},             {"Home", 36},           {"ArrowLeft", VK_LEFT},

@@ -5,6 +5,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -25,7 +26,6 @@ constexpr int kChunkFrames = 1024;
 // Plays counted per channel, so that a handle stays unique across 2^24 plays of one channel.
 constexpr uint32_t kPlayCount = 1u << 24;
 constexpr uint32_t kFullVolume = 255;
-constexpr float kFullGain = kSongFullGain;  // at the mixer's full volume
 constexpr int kVoices = kSongVoices;
 constexpr int kBytesPerFrame = 4;  // 16-bit stereo
 
@@ -33,8 +33,6 @@ constexpr int kBytesPerFrame = 4;  // 16-bit stereo
 int MixerVolume(uint32_t volume) {
   return static_cast<int>((std::min(volume, kFullVolume) * MIX_MAX_VOLUME + kFullVolume / 2) / kFullVolume);
 }
-
-float Gain(int mixerVolume) { return kFullGain * static_cast<float>(mixerVolume) / MIX_MAX_VOLUME; }
 
 // The whole file when it is a standard MIDI file, else nothing.
 std::vector<char> ReadMidi(const char* file) {
@@ -99,6 +97,9 @@ struct MixerBackend::Device {
   fluid_player_t* player = nullptr;
   SongId current = 0;  // the song in the music stream
   bool paused = false;
+  int volume = MIX_MAX_VOLUME;  // the current song's, the mixer's
+  // The synthesiser's output, before the volume: audio thread only.
+  std::array<Sint16, static_cast<size_t>(kChunkFrames) * 2> rendered{};
 
   std::atomic<uint64_t> buffers{0};
   std::atomic<uint64_t> lateBuffers{0};
@@ -126,6 +127,8 @@ struct MixerBackend::Device {
     // Only the instruments the songs use are read into memory, not the whole soundfont.
     fluid_settings_setint(made, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(made, "synth.polyphony", kVoices);
+    // The volume is the mixer's, applied to what the synthesiser writes.
+    fluid_settings_setnum(made, "synth.gain", kSongFullGain);
     fluid_synth_t* started = new_fluid_synth(made);
     const int id = started != nullptr ? fluid_synth_sfload(started, soundFont.c_str(), 1) : FLUID_FAILED;
     if (id == FLUID_FAILED) {
@@ -166,7 +169,15 @@ struct MixerBackend::Device {
     if (player == nullptr || paused) return;
     // A song played once is over with its last event, and nothing more is heard of it.
     if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return;
-    fluid_synth_write_s16(synth, bytes / kBytesPerFrame, stream, 0, 2, stream, 1, 2);
+    // Applied here, a new volume reaches every note at once: the synthesiser's own gain leaves
+    // some of those begun before the change at their old level.
+    const int pieceBytes = static_cast<int>(sizeof rendered);
+    for (int at = 0; at < bytes; at += pieceBytes) {
+      const int piece = std::min(pieceBytes, bytes - at);
+      fluid_synth_write_s16(synth, piece / kBytesPerFrame, rendered.data(), 0, 2, rendered.data(), 1, 2);
+      SDL_MixAudioFormat(stream + at, reinterpret_cast<const Uint8*>(rendered.data()), AUDIO_S16SYS,
+                         static_cast<Uint32>(piece), volume);
+    }
   }
 
   // The mixer's music hook, on the audio thread, for every buffer the device plays.
@@ -268,7 +279,7 @@ void MixerBackend::PlaySong(SongId song, bool loop) {
   if (player == nullptr) return;
   fluid_player_add_mem(player, midi->midi.data(), midi->midi.size());
   fluid_player_set_loop(player, loop ? -1 : 1);
-  fluid_synth_set_gain(device->synth, Gain(midi->volume));
+  device->volume = midi->volume;
   if (fluid_player_play(player) != FLUID_OK) {
     delete_fluid_player(player);
     return;
@@ -291,7 +302,7 @@ void MixerBackend::SetSongVolume(SongId song, uint32_t volume) {
   if (!device->FindSong(song)) return;
   device->songs[song - 1].volume = MixerVolume(volume);
   const std::lock_guard lock(device->songGuard);
-  if (song == device->current) fluid_synth_set_gain(device->synth, Gain(device->songs[song - 1].volume));
+  if (song == device->current) device->volume = device->songs[song - 1].volume;
 }
 
 AudioBackend::SampleId MixerBackend::LoadSample(const char* file) {

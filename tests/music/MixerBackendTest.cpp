@@ -103,11 +103,8 @@ const GeneratedFile kGeneratedFiles[] = {
     {"timeup.mp3", false},
 };
 
-// FluidSynth lets the notes already sounding when a song's volume drops end at their old level,
-// its reverb rings on, and it dithers what it writes. So a song at volume 0 is measured once the
-// longest held note (a bar of the title song) and its tail are over, and may keep the last bit
-// or so (well below -60 dBFS). Samples at 0 are mixed as nothing at all.
-constexpr uintmax_t kHeldNotesBytes = 5 * kBytesPerSecond;
+// FluidSynth's reverb rings on after a song that ends, and it dithers what it writes, so a song
+// that is over may keep the last bit or so (well below -60 dBFS).
 constexpr int kSongSilence = 32;
 
 TEST_F(DiskAudio, EveryGeneratedFileLoads) {
@@ -139,12 +136,9 @@ TEST_P(GeneratedFilePlays, AudibleAtFullVolumeAndSilentAtZero) {
   setVolume(handle, 255);
   EXPECT_GT(PeakOfNext(), kAudible);
 
+  // Silent at once, with the notes of a song that sound on: 0 is mixed as nothing at all.
   setVolume(handle, 0);
-  if (file.song) {
-    EXPECT_LE(PeakFrom(Written() + kSettleBytes + kHeldNotesBytes, kBytesPerSecond), kSongSilence);
-  } else {
-    EXPECT_EQ(PeakOfNext(), 0);
-  }
+  EXPECT_EQ(PeakFrom(Written() + kSettleBytes, kBytesPerSecond), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, GeneratedFilePlays, ::testing::ValuesIn(kGeneratedFiles), [](const auto& test) {

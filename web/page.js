@@ -103,11 +103,9 @@ var Module = {
     const got = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
     if (got) byId('loading-bar').value = Number(got[1]) / Number(got[2]);
   },
-  // Every end of the program comes here, also a stop before the game's window opened.
-  quit: (status, toThrow) => {
-    ended(status);
-    throw toThrow;
-  },
+  // Every end of the program comes here, also a stop before the game's window opened. Not
+  // `quit`: that is also called each time the game goes to sleep between frames.
+  onExit: (status) => ended(status),
   onAbort: (what) => {
     showMessage('<p class="error">ZANDoPLEX stopped: ' + escapeHtml(String(what)) + '</p>' +
                 '<p><a href="">Start again</a></p>');

@@ -80,7 +80,7 @@ void SetUpGame() {
   pausetime_prev = time_now_hundreds - 600;  // a pause is allowed at once
 }
 
-// clockRanOut: the time ran out during this pass's roll, so the game is over and its lines
+// clockRanOut: the time was up when this pass's roll ended, so the game is over and its lines
 // add no more time.
 void ApplyModeRules(bool clockRanOut) {
   switch (gGameMode) {
@@ -107,8 +107,6 @@ void ApplyModeRules(bool clockRanOut) {
   }
 }
 
-bool CountsDown() { return gGameMode == MARATHON || gGameMode == RUSH; }
-
 bool GameEnded(bool clockRanOut) {
   if (Dovorud::KeyDown(Dovorud::VK_ESCAPE)) {
     pressed_escape = true;
@@ -117,15 +115,16 @@ bool GameEnded(bool clockRanOut) {
   if (gGameMode == SPRINT) {
     return gLines >= kSprintLines;
   }
-  return CountsDown() && (clockRanOut || gTimer <= TimeDeltaHundreds(gTime_start, gTime_now));
+  return clockRanOut || ClockRanOut();
 }
 
 void RunPlayLoop() {
   for (;;) {
     CheckClrAndLines(cube);
     Dovorud::UpdateWindow();
-    // A roll cut short by the time leaves the cube tilted: the game must end in this pass.
-    const bool clockRanOut = !CheckInput(cube);
+    // A roll cut short by the time leaves the cube tilted, and one that ends on 0:00.00 has
+    // shown it: either way the game ends in this pass, before a line can add time.
+    const bool clockRanOut = !CheckInput(cube) || ClockRanOut();
     ApplyModeRules(clockRanOut);
     gTime_now = Dovorud::Now();
     DrawStatusBoxes();
@@ -145,7 +144,7 @@ void EndGame() {
   }
   // The last stretch of play: a clock that ran out counts up to its end.
   const int32_t played = TimeDeltaHundreds(gTime_start, gTime_now);
-  const int32_t counted = CountsDown() ? std::clamp(gTimer, 0, played) : played;
+  const int32_t counted = gGameMode == SPRINT ? played : std::clamp(gTimer, 0, played);
   gTally.hundredthsPlayed += static_cast<uint32_t>(counted);
   if (gGameMode == SPRINT) {
     // The final time of the run, pauses excluded.

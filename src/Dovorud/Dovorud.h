@@ -48,12 +48,26 @@ void MousePos(int32_t& x, int32_t& y);
 // that opens or a pointer that comes in from outside moves nothing.
 bool MouseMoved();
 bool MouseLeft();
-// Every stop of the program but the quit button's goes through here: takes the window down
-// first, so that no window thread outlives the game, then ends the process with this status.
+// Every stop of the program but the quit button's goes through here: stops what was asked to
+// stop at the end, then takes the window down, so that no thread of the game outlives it, then
+// ends the process with this status.
 [[noreturn]] void EndProgram(int status);
+// While it lives, EndProgram calls `stop` before the process ends, the latest first: for what
+// runs on a thread of its own that this layer does not know of, such as the sound device.
+class AtProgramEnd {
+ public:
+  explicit AtProgramEnd(std::function<void()> stop);
+  ~AtProgramEnd();
+  AtProgramEnd(const AtProgramEnd&) = delete;
+  AtProgramEnd& operator=(const AtProgramEnd&) = delete;
+
+ private:
+  std::function<void()> stop;
+};
 // Stops the game over what only the player can mend, such as a file it cannot write: says so on
-// the console, takes the window down, shows the same words in a message box (which needs no
-// window of the game's) and, once the player has read them, ends the process with status 1.
+// the console, stops what was asked to stop at the end, takes the window down, shows the same
+// words in a message box (which needs no window of the game's) and, once the player has read
+// them, ends the process with status 1.
 [[noreturn]] void StopForPlayer(const std::string& words);
 
 // Work that closing the window must not throw away. While one of these lives, the player's

@@ -72,10 +72,4 @@ void Layer::EndIfPlayerClosed() {
   EndProgram(EXIT_SUCCESS);
 }
 
-void EndProgram(int status) {
-  // With the window thread gone, ending the process races nothing of ours.
-  KillWindow();
-  std::exit(status);
-}
-
 }  // namespace Dovorud

@@ -171,6 +171,35 @@ TEST_F(PlayGameTest, TimeRunningOutInTheRollAfterALineEndsTheMarathon) {
   }
 }
 
+// The roll after a line's roll, with the clock at exactly 0:00.00 on the roll's last frame
+// (29 hundredths left) or just as the roll ends (30): the game ends there, and the line's time
+// bonus, which comes after that roll, does not bring it back. With one hundredth more the roll
+// ends on 0:00.01, and the bonus keeps the marathon going until ESC.
+TEST_F(PlayGameTest, TheClockAtZeroEndsTheMarathonBeforeALineAddsTime) {
+  struct Case {
+    int32_t hundredthsLeft;
+    bool over;
+  };
+  for (const Case c : {Case{29, true}, Case{30, true}, Case{31, false}}) {
+    Start(MARATHON);
+    PrepareOneLine(0);
+    int32_t timer = 0;
+    At(kPlay, [this, &timer, c] {
+      timer = TimeDeltaHundreds(gTime_start, Dovorud::Now()) + c.hundredthsLeft;
+      gTimer = timer;
+      Platform().Hold(Dovorud::VK_UP);
+    });
+    Tap(kPlay + 2000, Dovorud::VK_ESCAPE);
+    DazoRuza::PlayGame();
+    Platform().Release(Dovorud::VK_UP);
+
+    EXPECT_EQ(gLines, 1) << c.hundredthsLeft;
+    EXPECT_EQ(DazoRuza::pressed_escape, !c.over) << c.hundredthsLeft;
+    EXPECT_EQ(gTimer, c.over ? timer : timer + 1410) << c.hundredthsLeft;
+    EXPECT_EQ(Plays("sound/korvex_gameover.mid"), c.over ? 1U : 0U) << c.hundredthsLeft;
+  }
+}
+
 TEST_F(PlayGameTest, LinesRaiseTheLevelAndMarathonsTime) {
   struct Case {
     int32_t mode;

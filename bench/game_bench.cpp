@@ -117,10 +117,10 @@ struct BackAndForth {
     }
     const uint32_t want = column == 8 ? Dovorud::VK_LEFT : column == 1 ? Dovorud::VK_RIGHT : held;
     if (want != held) {
-      Dovorud::InputKey(held, false);
+      Dovorud::InputKey({.virtualKey = held}, false);
       held = want;
     }
-    Dovorud::InputKey(held, true);
+    Dovorud::InputKey({.virtualKey = held}, true);
   }
 
   double FramesPerRoll() const {
@@ -173,15 +173,15 @@ Span PlayFor(RealTimePlatform& real, FramesSent& frames, const std::function<voi
         span.End();
         frames.End();
       }
-      Dovorud::InputKey(Dovorud::VK_RIGHT, false);
-      Dovorud::InputKey(Dovorud::VK_LEFT, false);
-      Dovorud::InputKey(Dovorud::VK_ESCAPE, true);
+      Dovorud::InputKey({.virtualKey = Dovorud::VK_RIGHT}, false);
+      Dovorud::InputKey({.virtualKey = Dovorud::VK_LEFT}, false);
+      Dovorud::InputKey({.virtualKey = Dovorud::VK_ESCAPE}, true);
       return;
     }
     input();
   };
   DazoRuza::PlayGame();
-  Dovorud::InputKey(Dovorud::VK_ESCAPE, false);
+  Dovorud::InputKey({.virtualKey = Dovorud::VK_ESCAPE}, false);
   return span;
 }
 
@@ -262,7 +262,7 @@ void BM_WholeGameSound(benchmark::State& state) {
       rolling.Step();
     };
     DazoRuza::PlayGame();
-    Dovorud::InputKey(rolling.held, false);
+    Dovorud::InputKey({.virtualKey = rolling.held}, false);
     ShowTitle(real, kOnTheTitle);
 
     const Music::MixerBackend::Renders renders = sound.RenderCounts();

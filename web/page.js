@@ -145,6 +145,19 @@ var Module = {
     close() { ended(0); },
     toggleFullscreen() { fullscreen.toggle(); },
     saved() { storage.saved(); },
+    // What the player's layout types on each key, where the browser tells (navigator.keyboard).
+    readLayout() {
+      const keyboard = navigator.keyboard;
+      if (!keyboard || !keyboard.getLayoutMap) return;
+      keyboard.getLayoutMap().then((layout) => {
+        this.layout = layout;
+        Module._zandoplex_layout_known();
+      }, () => {});
+    },
+    layoutCharacter(code) {
+      const typed = this.layout && this.layout.get(code);
+      return typed && [...typed].length === 1 ? typed.codePointAt(0) : 0;
+    },
   },
   // Frames put on the canvas so far, and when the first was, in ms since navigation began.
   framesPut: 0,

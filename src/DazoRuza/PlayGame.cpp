@@ -1,5 +1,7 @@
 #include "DazoRuza/PlayGame.h"
 
+#include <algorithm>
+
 #include "DazoRuza/MainState.h"
 #include "Dovorud/Dovorud.h"
 #include "Music/Music.h"
@@ -8,7 +10,9 @@
 #include "RozoRuzavaZed/rules/Lines.h"
 #include "RozoRuzavaZed/rules/Modes.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
+#include "RozoRuzavaZed/screens/Controls.h"
 #include "RozoRuzavaZed/screens/PlayControls.h"
+#include "RozoRuzavaZed/screens/Statistics.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
 
@@ -25,11 +29,12 @@ constexpr uint32_t kSongStopMs = 50;
 constexpr uint32_t kGameOverMs = 2200;
 constexpr int32_t kSprintLines = 20;
 
+// The keys as the player chose them.
 void DrawKeyHelp() {
   DrawKeyHelpPanel();
-  DrawString("ESC:", 430, 27);
+  DrawString(ActionKeyName(kBack) + ":", 430, 27);
   DrawString("BACK TO MENU", 430, 52);
-  DrawString("P/PAUSE:", 430, 90);
+  DrawString(ActionKeyName(kPause) + (PauseKeyAlsoPauses() ? "/PAUSE:" : ":"), 430, 90);
   DrawString("PAUSE GAME", 430, 115);
 }
 
@@ -137,9 +142,17 @@ void EndGame() {
     Music::StopSong(gMID[2]);
     Dovorud::Wait(kSongStopMs);
   }
+  // The last stretch of play: a clock that ran out counts up to its end.
+  const int32_t played = TimeDeltaHundreds(gTime_start, gTime_now);
+  const int32_t counted = gGameMode == SPRINT ? played : std::clamp(gTimer, 0, played);
+  gTally.hundredthsPlayed += static_cast<uint32_t>(counted);
   if (gGameMode == SPRINT) {
     // The final time of the run, pauses excluded.
-    gTimer += TimeDeltaHundreds(gTime_start, gTime_now);
+    gTimer += played;
+  }
+  if (!pressed_escape && KeepsStatistics(gGameMode)) {
+    const auto result = static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore);
+    SaveFinishedGame(gGameMode, gTally, {result, ResultDate(Dovorud::Now())});
   }
   if (!pressed_escape && gGameMode != SPRINT) {
     Dovorud::DrawBitmap(gBMP_gameover, 200, 410);

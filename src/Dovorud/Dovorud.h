@@ -88,8 +88,17 @@ class SaveOnClose {
 // A key's auto-repeats leave the queue when the key is let go, and a key held through
 // FlushKeys queues no repeats until it is let go.
 constexpr uint32_t KEY_QUEUE_CAPACITY = 32;
-// Takes the oldest queued key press; false when none is waiting.
+// Takes the oldest queued key press of a key with a virtual key, as the player's layout makes it;
+// false when none is waiting. Presses of keys without one are passed over.
 bool ReadKey(uint32_t& k);
+// A key press as it came: the virtual key (0 for none) and, for a key of the keyboard, the
+// position of Keys.h it sits at (0 for a game pad's and for a key of unknown place).
+struct KeyPress {
+  uint32_t virtualKey = 0;
+  uint32_t position = 0;
+};
+// Takes the oldest queued key press, whatever key it was; false when none is waiting.
+bool ReadKeyPress(KeyPress& press);
 // True once after the window lost the input focus or was minimised; the call takes the news.
 bool FocusLost();
 

@@ -55,6 +55,7 @@ void ResetLayer() {
   KillWindow();
   Layer::FreeBitmaps();
   Layer::ClearInput();
+  Layer::ForgetKeys();
   playerClosed.store(false);
 }
 

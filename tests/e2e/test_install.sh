@@ -15,7 +15,7 @@ cmake --install "$E2E_BUILD" --prefix "$prefix" >"$E2E_SHOTS/install.txt" || e2e
 
 # Every file where it belongs.
 [ -x "$bin" ] || e2e_fail "no program in bin/"
-[ "$(find "$share/zandoplex/bitmaps" -name '*.bmp' | wc -l)" = 112 ] || e2e_fail "not 112 pictures"
+[ "$(find "$share/zandoplex/bitmaps" -name '*.bmp' | wc -l)" = 149 ] || e2e_fail "not 149 pictures"
 for sound in linemade.wav countdown_secs.wav countdown_go.wav timeup.mp3 \
   korvex_titlescreen.mid korvex_dance.mid korvex_gameover.mid; do
   [ -s "$share/zandoplex/sound/$sound" ] || e2e_fail "no sound/$sound"

@@ -11,6 +11,7 @@
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/screens/MenuKeys.h"
+#include "RozoRuzavaZed/screens/StatisticsPage.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
@@ -20,7 +21,6 @@ namespace RozoRuzavaZed {
 namespace {
 
 constexpr int32_t kSmallDigits = 0;
-constexpr int32_t kDigitWidth = 14;
 // Sprint times are stored as unsigned hundredths.
 constexpr auto kPerMinute = static_cast<uint32_t>(kHundredthsPerMinute);
 constexpr auto kPerSecond = static_cast<uint32_t>(kHundredthsPerSecond);
@@ -44,7 +44,7 @@ std::string_view WholeName(const HighScoreType& entry) { return {entry.name.data
 void DrawTwoDigits(uint32_t value, int32_t unitsX, int32_t y) {
   const auto number = static_cast<int32_t>(value % 100);
   for (int32_t pos = 1; pos <= 2; ++pos) {
-    DrawNr(kSmallDigits, number, pos, static_cast<uint32_t>(unitsX - kDigitWidth * (pos - 1)),
+    DrawNr(kSmallDigits, number, pos, static_cast<uint32_t>(unitsX - kSmallDigitWidth * (pos - 1)),
            static_cast<uint32_t>(y));
   }
 }
@@ -152,6 +152,17 @@ void DrawScoreBoard(int32_t temp_gamemode) {
   }
 }
 
+// The three tables come first, then the statistics of the same three modes.
+constexpr int32_t kPages = 2 * SPRINT;
+
+void DrawHighscorePage(int32_t page) {
+  if (page <= SPRINT) {
+    DrawScoreBoard(page);
+  } else {
+    DrawStatisticsPage(page - SPRINT);
+  }
+}
+
 }  // namespace
 
 void DrawScore(uint32_t score, int32_t x, int32_t y) {
@@ -159,7 +170,7 @@ void DrawScore(uint32_t score, int32_t x, int32_t y) {
   const auto value = static_cast<int32_t>(std::min(score, kStoredNumberLimit));
   const int32_t digits = FindMagn(value);
   for (int32_t pos = 1; pos <= digits; ++pos) {
-    DrawNr(kSmallDigits, value, pos, static_cast<uint32_t>(x - kDigitWidth * pos), static_cast<uint32_t>(y));
+    DrawNr(kSmallDigits, value, pos, static_cast<uint32_t>(x - kSmallDigitWidth * pos), static_cast<uint32_t>(y));
   }
 }
 
@@ -203,8 +214,8 @@ void LoopHighscores() {
   StartMenu(keys);
   Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
   // Opens on the table of the chosen mode; practice has none, so marathon stands in.
-  int32_t temp_gamemode = gGameMode >= MARATHON && gGameMode <= SPRINT ? gGameMode : MARATHON;
-  DrawScoreBoard(temp_gamemode);
+  int32_t page = gGameMode >= MARATHON && gGameMode <= SPRINT ? gGameMode : MARATHON;
+  DrawHighscorePage(page);
   bool clicked_back = false;
   bool back_state = false;
   std::array<bool, 2> change_option{};
@@ -227,13 +238,13 @@ void LoopHighscores() {
                   gBMP_arrow[side + 1]);
     }
     if (change_option[0]) {
-      temp_gamemode = temp_gamemode == MARATHON ? SPRINT : temp_gamemode - 1;
-      DrawScoreBoard(temp_gamemode);
+      page = page == 1 ? kPages : page - 1;
+      DrawHighscorePage(page);
       change_option[0] = false;
       Dovorud::Wait(kTableStepMs);
     } else if (change_option[1]) {
-      temp_gamemode = temp_gamemode == SPRINT ? MARATHON : temp_gamemode + 1;
-      DrawScoreBoard(temp_gamemode);
+      page = page == kPages ? 1 : page + 1;
+      DrawHighscorePage(page);
       change_option[1] = false;
       Dovorud::Wait(kTableStepMs);
     }

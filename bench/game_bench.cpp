@@ -3,7 +3,8 @@
 // display meanwhile. The game runs on the real platform, with the real clock and sleeps and a
 // real window (run under a display, e.g. Xvfb :99 with DISPLAY=:99), and silent, so the
 // figures are the game's own work and its window's, without the display server's or the
-// music's.
+// music's. Last, the sound device over a whole game, with music: what its audio thread
+// rendered late, and what it read from the disk.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,8 +18,11 @@
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Platform.h"
 #include "Dovorud/SdlPlatform.h"
+#include "Music/MixerBackend.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
+#include "support/AudioThread.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -91,6 +95,39 @@ void ClickQuit() {
   Dovorud::InputLeftButton(true);
 }
 
+// Holds an arrow key so that the cube rolls east to the board's edge, then west to the other,
+// and so on; counts the rolls and the frames sent from the first roll to the last.
+struct BackAndForth {
+  const Dovorud::SdlPlatform& platform;
+  int32_t column = 4;
+  uint32_t held = Dovorud::VK_RIGHT;
+  uint64_t rolls = 0;
+  uint64_t framesAtFirstRoll = 0;
+  uint64_t framesAtLastRoll = 0;
+
+  void Step() {
+    const RozoRuzavaZed::PosType pos = RozoRuzavaZed::FindCubePos(DazoRuza::cube);
+    if (pos.index2 > 0 && pos.index2 != column) {
+      column = pos.index2;
+      if (rolls == 0) {
+        framesAtFirstRoll = platform.FramesSent();
+      }
+      ++rolls;
+      framesAtLastRoll = platform.FramesSent();
+    }
+    const uint32_t want = column == 8 ? Dovorud::VK_LEFT : column == 1 ? Dovorud::VK_RIGHT : held;
+    if (want != held) {
+      Dovorud::InputKey({.virtualKey = held}, false);
+      held = want;
+    }
+    Dovorud::InputKey({.virtualKey = held}, true);
+  }
+
+  double FramesPerRoll() const {
+    return rolls > 1 ? static_cast<double>(framesAtLastRoll - framesAtFirstRoll) / static_cast<double>(rolls - 1) : 0;
+  }
+};
+
 void BM_IdleTitleScreen(benchmark::State& state) {
   if (!HaveDisplay(state)) {
     return;
@@ -136,15 +173,15 @@ Span PlayFor(RealTimePlatform& real, FramesSent& frames, const std::function<voi
         span.End();
         frames.End();
       }
-      Dovorud::InputKey(Dovorud::VK_RIGHT, false);
-      Dovorud::InputKey(Dovorud::VK_LEFT, false);
-      Dovorud::InputKey(Dovorud::VK_ESCAPE, true);
+      Dovorud::InputKey({.virtualKey = Dovorud::VK_RIGHT}, false);
+      Dovorud::InputKey({.virtualKey = Dovorud::VK_LEFT}, false);
+      Dovorud::InputKey({.virtualKey = Dovorud::VK_ESCAPE}, true);
       return;
     }
     input();
   };
   DazoRuza::PlayGame();
-  Dovorud::InputKey(Dovorud::VK_ESCAPE, false);
+  Dovorud::InputKey({.virtualKey = Dovorud::VK_ESCAPE}, false);
   return span;
 }
 
@@ -165,7 +202,6 @@ void BM_IdlePlayScreen(benchmark::State& state) {
 // Rolls east to the board's edge, then west to the other, and so on, the key always held; with
 // colour symbols off (0) or on (1).
 void BM_HeldArrowRolling(benchmark::State& state) {
-  using namespace RozoRuzavaZed;
   if (!HaveDisplay(state)) {
     return;
   }
@@ -173,33 +209,66 @@ void BM_HeldArrowRolling(benchmark::State& state) {
     RealTimePlatform real;
     GameWorld world({.symbols = state.range(0) != 0}, &real);
     FramesSent frames{real};
-    int32_t column = 4;
-    uint64_t rolls = 0;
-    uint64_t framesAtFirstRoll = 0;
-    uint64_t framesAtLastRoll = 0;
-    uint32_t held = Dovorud::VK_RIGHT;
-    const Span span = PlayFor(real, frames, [&] {
-      const PosType pos = FindCubePos(DazoRuza::cube);
-      if (pos.index2 > 0 && pos.index2 != column) {
-        column = pos.index2;
-        if (rolls == 0) {
-          framesAtFirstRoll = real.FramesSent();
-        }
-        ++rolls;
-        framesAtLastRoll = real.FramesSent();
-      }
-      const uint32_t want = column == 8 ? Dovorud::VK_LEFT : column == 1 ? Dovorud::VK_RIGHT : held;
-      if (want != held) {
-        Dovorud::InputKey(held, false);
-        held = want;
-      }
-      Dovorud::InputKey(held, true);
-    });
+    BackAndForth rolling{real};
+    const Span span = PlayFor(real, frames, [&] { rolling.Step(); });
     state.counters["cpu_share"] = span.Share();
     state.counters["frames_per_s"] = frames.PerSecond(span);
-    state.counters["rolls"] = static_cast<double>(rolls);
-    state.counters["frames_per_roll"] =
-        rolls > 1 ? static_cast<double>(framesAtLastRoll - framesAtFirstRoll) / static_cast<double>(rolls - 1) : 0;
+    state.counters["rolls"] = static_cast<double>(rolling.rolls);
+    state.counters["frames_per_roll"] = rolling.FramesPerRoll();
+  }
+}
+
+constexpr auto kOnTheTitle = std::chrono::seconds(2);
+constexpr int32_t kGameHundredths = 1500;  // the marathon's clock after the countdown
+
+// The title screen with its song until `stay` has passed, then QUIT.
+void ShowTitle(RealTimePlatform& real, Clock::duration stay) {
+  const auto start = Clock::now();
+  real.onWait = [&] {
+    if (Clock::now() - start >= stay) {
+      ClickQuit();
+    }
+  };
+  DazoRuza::RunTitleScreen();
+  Dovorud::InputLeftButton(false);
+  real.onWait = nullptr;
+}
+
+// A whole game with music, in real time through the game's own sound back end: start-up, which
+// loads the soundfont and the songs, the title song, a marathon of 15 s after its countdown
+// with the cube rolling back and forth, its game-over song, and the title song again.
+void BM_WholeGameSound(benchmark::State& state) {
+  if (!HaveDisplay(state)) {
+    return;
+  }
+  for (auto _ : state) {
+    RealTimePlatform real;
+    Music::MixerBackend sound;
+    GameWorld world({}, &real, &sound);
+    ShowTitle(real, kOnTheTitle);
+
+    const auto start = Clock::now();
+    bool clockSet = false;
+    BackAndForth rolling{real};
+    real.onWait = [&] {
+      if (Clock::now() - start < kSettle) {
+        return;
+      }
+      if (!clockSet) {
+        clockSet = true;
+        RozoRuzavaZed::gTimer =
+            RozoRuzavaZed::TimeDeltaHundreds(RozoRuzavaZed::gTime_start, Dovorud::Now()) + kGameHundredths;
+      }
+      rolling.Step();
+    };
+    DazoRuza::PlayGame();
+    Dovorud::InputKey({.virtualKey = rolling.held}, false);
+    ShowTitle(real, kOnTheTitle);
+
+    const Music::MixerBackend::Renders renders = sound.RenderCounts();
+    state.counters["buffers"] = static_cast<double>(renders.buffers);
+    state.counters["late_buffers"] = static_cast<double>(renders.late);
+    state.counters["audio_thread_read_bytes"] = static_cast<double>(AudioThreadBytesRead().value_or(0));
   }
 }
 
@@ -212,5 +281,6 @@ BENCHMARK(BM_HeldArrowRolling)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeGameSound)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -103,11 +103,9 @@ var Module = {
     const got = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
     if (got) byId('loading-bar').value = Number(got[1]) / Number(got[2]);
   },
-  // Every end of the program comes here, also a stop before the game's window opened.
-  quit: (status, toThrow) => {
-    ended(status);
-    throw toThrow;
-  },
+  // Every end of the program comes here, also a stop before the game's window opened. Not
+  // `quit`: that is also called each time the game goes to sleep between frames.
+  onExit: (status) => ended(status),
   onAbort: (what) => {
     showMessage('<p class="error">ZANDoPLEX stopped: ' + escapeHtml(String(what)) + '</p>' +
                 '<p><a href="">Start again</a></p>');
@@ -147,6 +145,19 @@ var Module = {
     close() { ended(0); },
     toggleFullscreen() { fullscreen.toggle(); },
     saved() { storage.saved(); },
+    // What the player's layout types on each key, where the browser tells (navigator.keyboard).
+    readLayout() {
+      const keyboard = navigator.keyboard;
+      if (!keyboard || !keyboard.getLayoutMap) return;
+      keyboard.getLayoutMap().then((layout) => {
+        this.layout = layout;
+        Module._zandoplex_layout_known();
+      }, () => {});
+    },
+    layoutCharacter(code) {
+      const typed = this.layout && this.layout.get(code);
+      return typed && [...typed].length === 1 ? typed.codePointAt(0) : 0;
+    },
   },
   // Frames put on the canvas so far, and when the first was, in ms since navigation began.
   framesPut: 0,

@@ -1,5 +1,7 @@
 #include "DazoRuza/PlayGame.h"
 
+#include <algorithm>
+
 #include "DazoRuza/MainState.h"
 #include "Dovorud/Dovorud.h"
 #include "Music/Music.h"
@@ -8,7 +10,9 @@
 #include "RozoRuzavaZed/rules/Lines.h"
 #include "RozoRuzavaZed/rules/Modes.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
+#include "RozoRuzavaZed/screens/Controls.h"
 #include "RozoRuzavaZed/screens/PlayControls.h"
+#include "RozoRuzavaZed/screens/Statistics.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
 
@@ -25,11 +29,12 @@ constexpr uint32_t kSongStopMs = 50;
 constexpr uint32_t kGameOverMs = 2200;
 constexpr int32_t kSprintLines = 20;
 
+// The keys as the player chose them.
 void DrawKeyHelp() {
   DrawKeyHelpPanel();
-  DrawString("ESC:", 430, 27);
+  DrawString(ActionKeyName(kBack) + ":", 430, 27);
   DrawString("BACK TO MENU", 430, 52);
-  DrawString("P/PAUSE:", 430, 90);
+  DrawString(ActionKeyName(kPause) + (PauseKeyAlsoPauses() ? "/PAUSE:" : ":"), 430, 90);
   DrawString("PAUSE GAME", 430, 115);
 }
 
@@ -75,7 +80,7 @@ void SetUpGame() {
   pausetime_prev = time_now_hundreds - 600;  // a pause is allowed at once
 }
 
-// clockRanOut: the time ran out during this pass's roll, so the game is over and its lines
+// clockRanOut: the time was up when this pass's roll ended, so the game is over and its lines
 // add no more time.
 void ApplyModeRules(bool clockRanOut) {
   switch (gGameMode) {
@@ -102,8 +107,6 @@ void ApplyModeRules(bool clockRanOut) {
   }
 }
 
-bool CountsDown() { return gGameMode == MARATHON || gGameMode == RUSH; }
-
 bool GameEnded(bool clockRanOut) {
   if (Dovorud::KeyDown(Dovorud::VK_ESCAPE)) {
     pressed_escape = true;
@@ -112,15 +115,16 @@ bool GameEnded(bool clockRanOut) {
   if (gGameMode == SPRINT) {
     return gLines >= kSprintLines;
   }
-  return CountsDown() && (clockRanOut || gTimer <= TimeDeltaHundreds(gTime_start, gTime_now));
+  return clockRanOut || ClockRanOut();
 }
 
 void RunPlayLoop() {
   for (;;) {
     CheckClrAndLines(cube);
     Dovorud::UpdateWindow();
-    // A roll cut short by the time leaves the cube tilted: the game must end in this pass.
-    const bool clockRanOut = !CheckInput(cube);
+    // A roll cut short by the time leaves the cube tilted, and one that ends on 0:00.00 has
+    // shown it: either way the game ends in this pass, before a line can add time.
+    const bool clockRanOut = !CheckInput(cube) || ClockRanOut();
     ApplyModeRules(clockRanOut);
     gTime_now = Dovorud::Now();
     DrawStatusBoxes();
@@ -133,14 +137,22 @@ void RunPlayLoop() {
   }
 }
 
-void EndGame() {
+void EndGame(Played by) {
   if (MusicOn()) {
     Music::StopSong(gMID[2]);
     Dovorud::Wait(kSongStopMs);
   }
+  // The last stretch of play: a clock that ran out counts up to its end.
+  const int32_t played = TimeDeltaHundreds(gTime_start, gTime_now);
+  const int32_t counted = gGameMode == SPRINT ? played : std::clamp(gTimer, 0, played);
+  gTally.hundredthsPlayed += static_cast<uint32_t>(counted);
   if (gGameMode == SPRINT) {
     // The final time of the run, pauses excluded.
-    gTimer += TimeDeltaHundreds(gTime_start, gTime_now);
+    gTimer += played;
+  }
+  if (by == Played::BY_THE_PLAYER && !pressed_escape && KeepsStatistics(gGameMode)) {
+    const auto result = static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore);
+    SaveFinishedGame(gGameMode, gTally, {result, ResultDate(Dovorud::Now())});
   }
   if (!pressed_escape && gGameMode != SPRINT) {
     Dovorud::DrawBitmap(gBMP_gameover, 200, 410);
@@ -154,10 +166,10 @@ void EndGame() {
 
 }  // namespace
 
-void PlayGame() {
+void PlayGame(Played by) {
   SetUpGame();
   RunPlayLoop();
-  EndGame();
+  EndGame(by);
 }
 
 }  // namespace DazoRuza

@@ -118,7 +118,7 @@ void WatchReplay(const Replay& replay) {
   gGameMode = replay.entry.mode;
   Viewer viewer(replay.entry);
   Dovorud::StartPlayback(replay.tape, [&viewer](uint32_t ms) { viewer.Pace(ms); });
-  PlayGame();
+  PlayGame(Played::FROM_A_REPLAY);
   const Dovorud::Playback playback = Dovorud::StopPlayback();
   pressed_escape = false;
   if (playback == Dovorud::Playback::NOT_THIS_GAME) {

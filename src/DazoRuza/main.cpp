@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
 
   const auto audio = Music::MakeEdgeAudioBackend();
   Music::InstallAudioBackend(*audio);
+  // The sound device's thread renders the songs until the device closes: also when the game
+  // ends from deep inside, with the window closed or on a fatal stop.
+  const Dovorud::AtProgramEnd closeAudio([&audio] { audio->Close(); });
 
   RozoRuzavaZed::InitRozoRuzavaZed();
   Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);

@@ -50,12 +50,26 @@ void MousePos(int32_t& x, int32_t& y);
 // that opens or a pointer that comes in from outside moves nothing.
 bool MouseMoved();
 bool MouseLeft();
-// Every stop of the program but the quit button's goes through here: takes the window down
-// first, so that no window thread outlives the game, then ends the process with this status.
+// Every stop of the program but the quit button's goes through here: stops what was asked to
+// stop at the end, then takes the window down, so that no thread of the game outlives it, then
+// ends the process with this status.
 [[noreturn]] void EndProgram(int status);
+// While it lives, EndProgram calls `stop` before the process ends, the latest first: for what
+// runs on a thread of its own that this layer does not know of, such as the sound device.
+class AtProgramEnd {
+ public:
+  explicit AtProgramEnd(std::function<void()> stop);
+  ~AtProgramEnd();
+  AtProgramEnd(const AtProgramEnd&) = delete;
+  AtProgramEnd& operator=(const AtProgramEnd&) = delete;
+
+ private:
+  std::function<void()> stop;
+};
 // Stops the game over what only the player can mend, such as a file it cannot write: says so on
-// the console, takes the window down, shows the same words in a message box (which needs no
-// window of the game's) and, once the player has read them, ends the process with status 1.
+// the console, stops what was asked to stop at the end, takes the window down, shows the same
+// words in a message box (which needs no window of the game's) and, once the player has read
+// them, ends the process with status 1.
 [[noreturn]] void StopForPlayer(const std::string& words);
 
 // Work that closing the window must not throw away. While one of these lives, the player's
@@ -76,8 +90,17 @@ class SaveOnClose {
 // A key's auto-repeats leave the queue when the key is let go, and a key held through
 // FlushKeys queues no repeats until it is let go.
 constexpr uint32_t KEY_QUEUE_CAPACITY = 32;
-// Takes the oldest queued key press; false when none is waiting.
+// Takes the oldest queued key press of a key with a virtual key, as the player's layout makes it;
+// false when none is waiting. Presses of keys without one are passed over.
 bool ReadKey(uint32_t& k);
+// A key press as it came: the virtual key (0 for none) and, for a key of the keyboard, the
+// position of Keys.h it sits at (0 for a game pad's and for a key of unknown place).
+struct KeyPress {
+  uint32_t virtualKey = 0;
+  uint32_t position = 0;
+};
+// Takes the oldest queued key press, whatever key it was; false when none is waiting.
+bool ReadKeyPress(KeyPress& press);
 // True once after the window lost the input focus or was minimised; the call takes the news.
 bool FocusLost();
 

@@ -1,39 +1,49 @@
-// Held keys, the key-press queue, the mouse, and the news of a moved pointer and a lost focus,
-// written by the window thread and polled by the game thread.
+// Held keys (the keyboard's by their positions), the key-press queue, the mouse, and the news of a
+// moved pointer and a lost focus, written by the window thread and polled by the game thread.
 #include <array>
 #include <atomic>
 #include <mutex>
 
+#include "Dovorud/Keys.h"
 #include "Dovorud/Platform.h"
 #include "Layer.h"
 
 namespace Dovorud {
 namespace {
 
-constexpr uint32_t KEY_COUNT = 256;
+constexpr uint32_t KEY_COUNT = 256;  // virtual keys
+// Each key of the keyboard is followed in a slot of its own: its position, or for a key without
+// one, KEY_COUNT and its virtual key.
+constexpr uint32_t SLOT_COUNT = KEY_POSITIONS + KEY_COUNT;
+constexpr uint32_t NO_SLOT = SLOT_COUNT;  // a game pad's press
 
-// Read without a lock: a key is held while the keyboard or any pad holds it.
-std::array<std::atomic<bool>, KEY_COUNT> held{};
-// Let go by the keyboard before the game found it held: it is let go at the game's next look.
-std::array<std::atomic<bool>, KEY_COUNT> letGoWhenSeen{};
 std::atomic<bool> left{false};
 std::atomic<bool> right{false};
 std::atomic<bool> focusLost{false};
 std::atomic<bool> mouseMoved{false};
 
 struct Press {
+  uint32_t slot = NO_SLOT;
   uint32_t key = 0;
   bool repeat = false;  // the keyboard's auto-repeat of a key still held
 };
 
-// Guards who holds each key, the mouse position (both halves change together) and the queue.
+struct Slot {
+  bool held = false;
+  uint32_t key = 0;  // what the layout made of it as it went down
+  // Found held by the game since it went down.
+  bool seen = false;
+  // Let go before the game found it held: it is let go at the game's next look.
+  bool letGoWhenSeen = false;
+  // Held when the queue was flushed: its repeats belong to a press already thrown away.
+  bool flushedWhileHeld = false;
+};
+
+// Guards every key, the mouse position (both halves change together) and the queue.
 std::mutex guard;
-std::array<bool, KEY_COUNT> byKeyboard{};
-std::array<uint32_t, KEY_COUNT> byPads{};  // how many pads hold the key
-// Held when the queue was flushed: its repeats belong to a press already thrown away.
-std::array<bool, KEY_COUNT> flushedWhileHeld{};
-// Found held by the game since the keyboard's last press of it.
-std::array<bool, KEY_COUNT> seen{};
+std::array<Slot, SLOT_COUNT> keyboard{};
+uint32_t keyboardHeld = 0;                 // slots held
+std::array<uint32_t, KEY_COUNT> byPads{};  // how many pads hold each virtual key
 bool leftSeen = false;
 bool leftLetGoWhenSeen = false;
 uint32_t mouseX = 0;
@@ -42,6 +52,14 @@ bool pointerEntered = false;  // the next position is where the pointer came in
 std::array<Press, KEY_QUEUE_CAPACITY> queued{};
 uint32_t oldest = 0;
 uint32_t queuedCount = 0;
+
+uint32_t SlotOf(const KeyboardKey& key) {
+  if (key.position > 0 && key.position < KEY_POSITIONS) return key.position;
+  if (key.virtualKey > 0 && key.virtualKey < KEY_COUNT) return KEY_POSITIONS + key.virtualKey;
+  return NO_SLOT;
+}
+
+uint32_t PositionOf(uint32_t slot) { return slot < KEY_POSITIONS ? slot : 0; }
 
 // Caller holds guard.
 void Queue(const Press& press) {
@@ -53,13 +71,21 @@ void Queue(const Press& press) {
   ++queuedCount;
 }
 
+// Caller holds guard, with a press waiting.
+Press Dequeue() {
+  const Press press = queued[oldest];
+  oldest = (oldest + 1) % KEY_QUEUE_CAPACITY;
+  --queuedCount;
+  return press;
+}
+
 // A repeat stands for the key still being held; once it is let go, its waiting repeats would
 // only carry the key on past the player's intent. Caller holds guard.
-void DropRepeats(uint32_t k) {
+void DropRepeats(uint32_t slot) {
   uint32_t kept = 0;
   for (uint32_t n = 0; n < queuedCount; ++n) {
     const Press press = queued[(oldest + n) % KEY_QUEUE_CAPACITY];
-    if (press.key == k && press.repeat) continue;
+    if (press.slot == slot && press.repeat) continue;
     queued[(oldest + kept) % KEY_QUEUE_CAPACITY] = press;
     ++kept;
   }
@@ -67,66 +93,80 @@ void DropRepeats(uint32_t k) {
 }
 
 // Caller holds guard.
-void Publish(uint32_t k) {
-  const bool now = byKeyboard[k] || byPads[k] > 0;
-  held[k].store(now);
-  if (now) return;
-  DropRepeats(k);
-  flushedWhileHeld[k] = false;
-}
-
-// Caller holds guard.
-void KeyboardKey(uint32_t k, bool down) {
-  letGoWhenSeen[k].store(false);
+void SetKey(uint32_t slot, uint32_t key, bool down) {
+  Slot& s = keyboard[slot];
+  s.letGoWhenSeen = false;
   if (down) {
-    const bool repeat = byKeyboard[k];
-    byKeyboard[k] = true;
-    if (!repeat) seen[k] = false;
-    if (!repeat || !flushedWhileHeld[k]) Queue({k, repeat});
-  } else {
-    byKeyboard[k] = false;
+    const bool repeat = s.held;
+    if (!repeat) {
+      s = {.held = true, .key = key};
+      ++keyboardHeld;
+    }
+    if (!repeat || !s.flushedWhileHeld) Queue({slot, s.key, repeat});
+  } else if (s.held) {
+    s.held = false;
+    s.flushedWhileHeld = false;
+    --keyboardHeld;
+    DropRepeats(slot);
   }
-  Publish(k);
 }
 
 bool IsModifier(uint32_t k) { return k == VK_SHIFT || k == VK_CONTROL || k == VK_ALT; }
 
 // The game has looked at the key and found it held. Caller holds guard.
-void Seen(uint32_t k) {
-  seen[k] = true;
-  if (letGoWhenSeen[k].load()) KeyboardKey(k, false);
+void Seen(uint32_t slot) {
+  Slot& s = keyboard[slot];
+  s.seen = true;
+  if (s.letGoWhenSeen) SetKey(slot, s.key, false);
+}
+
+// A press the game has taken from the queue: its key, still held, has been seen.
+void Taken(const Press& press) {
+  if (press.slot != NO_SLOT && keyboard[press.slot].held) Seen(press.slot);
+}
+
+// Whether the held key in the slot answers KeyDown(k): a key without a position answers for its
+// virtual key; the key chosen for k answers for k; with none chosen, any key the layout made k
+// of, unless it is chosen for another. `at` is the position chosen for k.
+bool Answers(uint32_t slot, uint32_t k, uint32_t at) {
+  if (slot >= KEY_POSITIONS) return slot - KEY_POSITIONS == k;
+  if (at != 0) return slot == at;
+  return keyboard[slot].key == k && !Layer::PositionChosen(slot);
 }
 
 }  // namespace
 
-void InputKey(uint32_t virtualKey, bool down) {
+void InputKey(KeyboardKey key, bool down) {
+  const uint32_t slot = SlotOf(key);
+  if (slot == NO_SLOT) return;
   const std::lock_guard lock(guard);
-  KeyboardKey(virtualKey % KEY_COUNT, down);
+  SetKey(slot, key.virtualKey, down);
 }
 
-void InputKeyLetGoWhenSeen(uint32_t virtualKey) {
-  const uint32_t k = virtualKey % KEY_COUNT;
+void InputKeyLetGoWhenSeen(KeyboardKey key) {
+  const uint32_t slot = SlotOf(key);
+  if (slot == NO_SLOT) return;
   const std::lock_guard lock(guard);
-  if (!byKeyboard[k]) return;
+  Slot& s = keyboard[slot];
+  if (!s.held) return;
   // A modifier only ever counts together with a key pressed while it is held: one let go
   // before that key came is not held for it.
-  if (seen[k] || IsModifier(k)) {
-    KeyboardKey(k, false);
+  if (s.seen || IsModifier(s.key)) {
+    SetKey(slot, s.key, false);
   } else {
-    letGoWhenSeen[k].store(true);
+    s.letGoWhenSeen = true;
   }
 }
 
 void InputPadKey(uint32_t virtualKey, bool down) {
-  const uint32_t k = virtualKey % KEY_COUNT;
+  if (virtualKey >= KEY_COUNT) return;
   const std::lock_guard lock(guard);
   if (down) {
-    ++byPads[k];
-    Queue({k, false});
-  } else if (byPads[k] > 0) {
-    --byPads[k];
+    ++byPads[virtualKey];
+    Queue({NO_SLOT, virtualKey, false});
+  } else if (byPads[virtualKey] > 0) {
+    --byPads[virtualKey];
   }
-  Publish(k);
 }
 
 void InputMouseMove(uint32_t x16, uint32_t y16) {
@@ -164,7 +204,7 @@ void InputLeftButtonLetGoWhenSeen() {
 uint32_t InputWaitingToBeSeen() {
   const std::lock_guard lock(guard);
   uint32_t waiting = leftLetGoWhenSeen ? 1U : 0U;
-  for (const auto& key : letGoWhenSeen) waiting += key.load() ? 1U : 0U;
+  for (const Slot& s : keyboard) waiting += s.letGoWhenSeen ? 1U : 0U;
   return waiting;
 }
 
@@ -173,19 +213,36 @@ void InputRightButton(bool down) { right.store(down); }
 void InputFocusLost() { focusLost.store(true); }
 
 bool Layer::LiveKeyDown(uint32_t k) {
-  if (k >= KEY_COUNT || !held[k].load()) return false;
+  if (k == 0 || k >= KEY_COUNT) return false;
+  const uint32_t at = ChosenKey(k);
   const std::lock_guard lock(guard);
-  if (byKeyboard[k]) Seen(k);
-  return true;
+  bool down = byPads[k] > 0;
+  for (uint32_t slot = 0; keyboardHeld > 0 && slot < SLOT_COUNT; ++slot) {
+    if (!keyboard[slot].held || !Answers(slot, k, at)) continue;
+    Seen(slot);
+    down = true;
+  }
+  return down;
 }
 
 bool Layer::LiveReadKey(uint32_t& k) {
   const std::lock_guard lock(guard);
+  while (queuedCount > 0) {
+    const Press press = Dequeue();
+    Taken(press);
+    if (press.key == 0) continue;
+    k = press.key;
+    return true;
+  }
+  return false;
+}
+
+bool ReadKeyPress(KeyPress& press) {
+  const std::lock_guard lock(guard);
   if (queuedCount == 0) return false;
-  k = queued[oldest].key;
-  oldest = (oldest + 1) % KEY_QUEUE_CAPACITY;
-  --queuedCount;
-  if (byKeyboard[k]) Seen(k);
+  const Press taken = Dequeue();
+  Taken(taken);
+  press = {taken.key, taken.slot == NO_SLOT ? 0 : PositionOf(taken.slot)};
   return true;
 }
 
@@ -193,10 +250,11 @@ void Layer::LiveFlushKeys() {
   const std::lock_guard lock(guard);
   oldest = 0;
   queuedCount = 0;
-  for (uint32_t k = 0; k < KEY_COUNT; ++k) {
+  for (uint32_t slot = 0; slot < SLOT_COUNT; ++slot) {
+    Slot& s = keyboard[slot];
     // The game looks away from what was pressed before: a tap it has not seen is over.
-    if (letGoWhenSeen[k].load()) KeyboardKey(k, false);
-    flushedWhileHeld[k] = byKeyboard[k];
+    if (s.letGoWhenSeen) SetKey(slot, s.key, false);
+    s.flushedWhileHeld = s.held;
   }
 }
 
@@ -229,14 +287,11 @@ void Layer::ClearInput() {
   focusLost.store(false);
   mouseMoved.store(false);
   const std::lock_guard lock(guard);
-  for (auto& key : held) key.store(false);
-  for (auto& key : letGoWhenSeen) key.store(false);
-  seen = {};
+  keyboard = {};
+  keyboardHeld = 0;
+  byPads = {};
   leftSeen = false;
   leftLetGoWhenSeen = false;
-  byKeyboard = {};
-  byPads = {};
-  flushedWhileHeld = {};
   oldest = 0;
   queuedCount = 0;
   mouseX = 0;

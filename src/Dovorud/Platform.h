@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Dovorud/Dovorud.h"
 
@@ -59,8 +60,19 @@ DateTime LocalNow();
 // Positions are picture points, as 16-bit unsigned values: a point left of or above the picture
 // (on a black bar beside it, or outside the window while the mouse is captured) reads as 65535
 // and below, one right of or below it as the picture's width or height and above.
+// A key of the keyboard: where it sits (a position of Keys.h, 0 where the platform cannot tell)
+// and the virtual key the player's layout makes of it (0 for a key the game has none for). A key
+// without a position stands for its virtual key itself, whatever the player chose: the buttons
+// and swipes of a touch screen are such keys.
+struct KeyboardKey {
+  uint32_t position = 0;
+  uint32_t virtualKey = 0;
+};
 // A key-down of the keyboard while the key is already down is its auto-repeat.
-void InputKey(uint32_t virtualKey, bool down);
+void InputKey(KeyboardKey key, bool down);
+// What the key at this position types in the player's layout, as UTF-8 text, so that the game
+// names it as the player's keyboard shows it; empty text forgets it.
+void InputKeyCharacter(uint32_t position, std::string_view character);
 // A game pad takes or lets go of a key. A key stays held while the keyboard or any pad holds it.
 void InputPadKey(uint32_t virtualKey, bool down);
 void InputMouseMove(uint32_t x16, uint32_t y16);
@@ -71,7 +83,7 @@ void InputLeftButton(bool down);
 // a tap on a touch screen always is: it stays held until the game next looks at it (KeyDown,
 // ReadKey, MouseLeft), which finds it held and lets it go; letting go once the game has seen it
 // held is letting go at once.
-void InputKeyLetGoWhenSeen(uint32_t virtualKey);
+void InputKeyLetGoWhenSeen(KeyboardKey key);
 void InputLeftButtonLetGoWhenSeen();
 // How many keys and buttons, let go that way, the game has yet to see.
 uint32_t InputWaitingToBeSeen();

@@ -1,4 +1,5 @@
-// SDL's keyboard, mouse, game pad and window events as the layer's input.
+// SDL's keyboard, mouse, game pad and window events as the layer's input, and what the player's
+// layout types on each key.
 #include "SdlEvents.h"
 
 #include <SDL.h>
@@ -6,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "Dovorud/Keys.h"
 #include "Dovorud/Platform.h"
 #include "Layer.h"
 #include "SdlPads.h"
@@ -36,11 +38,11 @@ void Capture(bool otherButtonHeld, bool on) {
 
 // A tap or a click shorter than the game's pass still counts once: what is let go stays held
 // until the game has seen it.
-void KeyboardKey(uint32_t k, bool down) {
+void PressOrLetGo(const KeyboardKey& key, bool down) {
   if (down) {
-    InputKey(k, true);
+    InputKey(key, true);
   } else {
-    InputKeyLetGoWhenSeen(k);
+    InputKeyLetGoWhenSeen(key);
   }
 }
 
@@ -60,7 +62,23 @@ void Button(const SDL_MouseButtonEvent& button, bool down) {
   }
 }
 
+// SDL's scancodes number the keys by their USB usages, as positions do.
+KeyboardKey KeyOf(const SDL_Keysym& key) {
+  const auto scancode = static_cast<uint32_t>(key.scancode);
+  return {scancode < KEY_POSITIONS ? scancode : 0, VirtualKeyOf(key.sym)};
+}
+
 }  // namespace
+
+void TellKeyCharacters() {
+  for (uint32_t position = 1; position < KEY_POSITIONS; ++position) {
+    if (KeyCodeOf(position).empty()) continue;
+    const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(position));
+    // Keys that type a character have it for their key code; blanks and controls name no key.
+    const bool types = (key & SDLK_SCANCODE_MASK) == 0 && key > ' ' && key != SDLK_DELETE;
+    InputKeyCharacter(position, types ? SDL_GetKeyName(key) : "");
+  }
+}
 
 uint32_t VirtualKeyOf(int32_t sdlKey) {
   if (sdlKey >= SDLK_a && sdlKey <= SDLK_z) return static_cast<uint32_t>(sdlKey - SDLK_a) + 'A';
@@ -76,7 +94,10 @@ bool TranslateEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (const uint32_t k = VirtualKeyOf(event.key.keysym.sym); k != 0) KeyboardKey(k, event.type == SDL_KEYDOWN);
+      PressOrLetGo(KeyOf(event.key.keysym), event.type == SDL_KEYDOWN);
+      return true;
+    case SDL_KEYMAPCHANGED:
+      TellKeyCharacters();
       return true;
     case SDL_MOUSEMOTION:
       // Picture points: left of or above the picture, on a bar or outside the window while the

@@ -147,6 +147,7 @@ struct SdlPlatform::WindowThread {
     phaseChanged.notify_all();
     if (opened) {
       SDL_RaiseWindow(screen.Window());
+      TellKeyCharacters();
       Loop(screen, wake);
     }
     {

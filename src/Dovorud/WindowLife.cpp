@@ -55,6 +55,7 @@ void ResetLayer() {
   KillWindow();
   Layer::FreeBitmaps();
   Layer::ClearInput();
+  Layer::ForgetKeys();
   playerClosed.store(false);
 }
 
@@ -69,12 +70,6 @@ void Layer::EndIfPlayerClosed() {
   if (!playerClosed.load()) return;
   Layer::RunSavesOnClose();
   EndProgram(EXIT_SUCCESS);
-}
-
-void EndProgram(int status) {
-  // With the window thread gone, ending the process races nothing of ours.
-  KillWindow();
-  std::exit(status);
 }
 
 }  // namespace Dovorud

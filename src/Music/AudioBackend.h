@@ -21,6 +21,9 @@ class AudioBackend {
 
   // Opens the device and the decoders; false when the game has to run silent.
   virtual bool Open() = 0;
+  // Ends what plays on the device's own thread and lets go of the device and of everything
+  // loaded; afterwards every call but Open does nothing.
+  virtual void Close() = 0;
 
   // Songs share one stream: playing a song ends the one before, and a song that is not the
   // current one is left alone by stop, pause and volume (its volume is kept for its next play).

@@ -5,12 +5,17 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <vector>
+
+#include "Music/MidiPresets.h"
 
 namespace Music {
 namespace {
@@ -21,15 +26,13 @@ constexpr int kChunkFrames = 1024;
 // Plays counted per channel, so that a handle stays unique across 2^24 plays of one channel.
 constexpr uint32_t kPlayCount = 1u << 24;
 constexpr uint32_t kFullVolume = 255;
-constexpr float kFullGain = kSongFullGain;  // at the mixer's full volume
 constexpr int kVoices = kSongVoices;
+constexpr int kBytesPerFrame = 4;  // 16-bit stereo
 
 // 0..255 onto the mixer's 0..128, rounded, so that 255 is full and only 0 is silent.
 int MixerVolume(uint32_t volume) {
   return static_cast<int>((std::min(volume, kFullVolume) * MIX_MAX_VOLUME + kFullVolume / 2) / kFullVolume);
 }
-
-float Gain(int mixerVolume) { return kFullGain * static_cast<float>(mixerVolume) / MIX_MAX_VOLUME; }
 
 // The whole file when it is a standard MIDI file, else nothing.
 std::vector<char> ReadMidi(const char* file) {
@@ -40,10 +43,21 @@ std::vector<char> ReadMidi(const char* file) {
   return midi;
 }
 
+// Every channel starts on the first piano, the drum channel on the first drum kit, and goes
+// back to them when a song ends.
+const std::vector<Preset> kStartPresets = {{0, 0}, {kDrumBank, 0}};
+
 struct Song {
   std::vector<char> midi;
+  std::vector<Preset> presets;  // those its program changes select, but the start presets
   int volume = MIX_MAX_VOLUME;  // the mixer's, applied whenever the song becomes current
 };
+
+std::vector<Preset> SongPresets(const std::vector<char>& midi) {
+  std::vector<Preset> presets = PresetsOf(midi);
+  std::erase_if(presets, [](const Preset& p) { return std::ranges::find(kStartPresets, p) != kStartPresets.end(); });
+  return presets;
+}
 
 // An MP3 file begins with an ID3 tag or with the sync bits of an MPEG audio frame.
 bool IsMp3(const char* file) {
@@ -66,19 +80,29 @@ struct MixerBackend::Device {
   bool open = false;
   bool haveSoundFont = false;
   bool mp3 = false;
+  int rate = kMixRate;  // the device's, set before the audio thread renders
 
   std::vector<Song> songs;
   std::vector<Mix_Chunk*> samples;
   std::vector<uint32_t> plays = std::vector<uint32_t>(kChannels, 0);
 
   // One synthesiser for every song, made with the first song loaded. The audio thread renders
-  // the current song's player into the music stream; both threads use them under songGuard.
+  // the current song's player into the music stream; both threads use the player under
+  // songGuard, and the audio thread reaches the synthesiser only through the player.
   std::mutex songGuard;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
+  int soundFontId = FLUID_FAILED;
+  std::vector<Preset> songPresets;  // held in memory for the song in the stream
   fluid_player_t* player = nullptr;
   SongId current = 0;  // the song in the music stream
   bool paused = false;
+  int volume = MIX_MAX_VOLUME;  // the current song's, the mixer's
+  // The synthesiser's output, before the volume: audio thread only.
+  std::array<Sint16, static_cast<size_t>(kChunkFrames) * 2> rendered{};
+
+  std::atomic<uint64_t> buffers{0};
+  std::atomic<uint64_t> lateBuffers{0};
 
   const Song* FindSong(SongId song) const { return song >= 1 && song <= songs.size() ? &songs[song - 1] : nullptr; }
   Mix_Chunk* Sample(SampleId sample) const {
@@ -94,23 +118,39 @@ struct MixerBackend::Device {
     return plays[static_cast<size_t>(channel)] == play ? channel : -1;
   }
 
-  // Reads the soundfont, once; false when it can't be read.
+  // Reads the soundfont, once; false when it can't be read. Without songGuard, so the audio
+  // thread mixes the sounds on meanwhile: no song plays yet, so it leaves the synthesiser alone.
   bool StartSynth() {
     if (synth != nullptr) return true;
-    int rate = kMixRate;
-    Mix_QuerySpec(&rate, nullptr, nullptr);
-    settings = new_fluid_settings();
-    fluid_settings_setnum(settings, "synth.sample-rate", rate);
+    fluid_settings_t* made = new_fluid_settings();
+    fluid_settings_setnum(made, "synth.sample-rate", rate);
     // Only the instruments the songs use are read into memory, not the whole soundfont.
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(settings, "synth.polyphony", kVoices);
-    synth = new_fluid_synth(settings);
-    if (synth != nullptr && fluid_synth_sfload(synth, soundFont.c_str(), 1) != FLUID_FAILED) return true;
-    if (synth != nullptr) delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
-    synth = nullptr;
-    settings = nullptr;
-    return false;
+    fluid_settings_setint(made, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(made, "synth.polyphony", kVoices);
+    // The volume is the mixer's, applied to what the synthesiser writes.
+    fluid_settings_setnum(made, "synth.gain", kSongFullGain);
+    fluid_synth_t* started = new_fluid_synth(made);
+    const int id = started != nullptr ? fluid_synth_sfload(started, soundFont.c_str(), 1) : FLUID_FAILED;
+    if (id == FLUID_FAILED) {
+      if (started != nullptr) delete_fluid_synth(started);
+      delete_fluid_settings(made);
+      return false;
+    }
+    settings = made;
+    synth = started;
+    soundFontId = id;
+    for (const Preset& preset : kStartPresets) fluid_synth_pin_preset(synth, soundFontId, preset.bank, preset.program);
+    return true;
+  }
+
+  // Reads the samples of a song's presets and keeps them while it is the song in the stream:
+  // the synthesiser would read them when a program change selects a preset, which happens on
+  // the audio thread. Those of the song before go first, so that only one song's are held.
+  // With no song in the stream, as the audio thread then leaves the synthesiser alone.
+  void KeepLoadedFor(const Song& song) {
+    for (const Preset& preset : songPresets) fluid_synth_unpin_preset(synth, soundFontId, preset.bank, preset.program);
+    songPresets = song.presets;
+    for (const Preset& preset : songPresets) fluid_synth_pin_preset(synth, soundFontId, preset.bank, preset.program);
   }
 
   // Caller holds songGuard. The notes still sounding end with the song, as with a song of its own.
@@ -123,32 +163,58 @@ struct MixerBackend::Device {
     paused = false;
   }
 
-  // The mixer's music hook, on the audio thread: the stream comes in silent.
-  static void RenderSong(void* self, Uint8* stream, int bytes) {
-    auto* device = static_cast<Device*>(self);
-    const std::lock_guard lock(device->songGuard);
-    if (device->player == nullptr || device->paused) return;
+  // The stream comes in silent.
+  void Render(Uint8* stream, int bytes) {
+    const std::lock_guard lock(songGuard);
+    if (player == nullptr || paused) return;
     // A song played once is over with its last event, and nothing more is heard of it.
-    if (fluid_player_get_status(device->player) == FLUID_PLAYER_DONE) return;
-    fluid_synth_write_s16(device->synth, bytes / 4, stream, 0, 2, stream, 1, 2);
+    if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return;
+    // Applied here, a new volume reaches every note at once: the synthesiser's own gain leaves
+    // some of those begun before the change at their old level.
+    const int pieceBytes = static_cast<int>(sizeof rendered);
+    for (int at = 0; at < bytes; at += pieceBytes) {
+      const int piece = std::min(pieceBytes, bytes - at);
+      fluid_synth_write_s16(synth, piece / kBytesPerFrame, rendered.data(), 0, 2, rendered.data(), 1, 2);
+      SDL_MixAudioFormat(stream + at, reinterpret_cast<const Uint8*>(rendered.data()), AUDIO_S16SYS,
+                         static_cast<Uint32>(piece), volume);
+    }
   }
 
-  ~Device() {
+  // The mixer's music hook, on the audio thread, for every buffer the device plays.
+  static void RenderSong(void* self, Uint8* stream, int bytes) {
+    auto* device = static_cast<Device*>(self);
+    const auto start = std::chrono::steady_clock::now();
+    device->Render(stream, bytes);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double plays = static_cast<double>(bytes / kBytesPerFrame) / device->rate;
+    device->buffers.fetch_add(1, std::memory_order_relaxed);
+    if (took.count() > plays) device->lateBuffers.fetch_add(1, std::memory_order_relaxed);
+  }
+
+  void Close() {
     if (!open) return;
+    open = false;
+    // Once the hook is off, the audio thread is out of it for good.
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (Mix_Chunk* sample : samples) Mix_FreeChunk(sample);
-    {
-      // After the audio thread's last use of them.
-      const std::lock_guard lock(songGuard);
-      if (player != nullptr) delete_fluid_player(player);
-      if (synth != nullptr) delete_fluid_synth(synth);
-      if (settings != nullptr) delete_fluid_settings(settings);
-    }
+    samples.clear();
+    songs.clear();
+    songPresets.clear();
     Mix_CloseAudio();
+    if (player != nullptr) delete_fluid_player(player);
+    if (synth != nullptr) delete_fluid_synth(synth);
+    if (settings != nullptr) delete_fluid_settings(settings);
+    player = nullptr;
+    synth = nullptr;
+    settings = nullptr;
+    current = 0;
+    paused = false;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+
+  ~Device() { Close(); }
 };
 
 MixerBackend::MixerBackend(std::string soundFont, Mp3DecoderStart startMp3) : device(std::make_unique<Device>()) {
@@ -173,36 +239,47 @@ bool MixerBackend::Open() {
   }
   if (!device->mp3) std::puts("No MP3 decoder: the MP3 sounds stay silent.");
   Mix_AllocateChannels(kChannels);
+  Mix_QuerySpec(&device->rate, nullptr, nullptr);
   std::error_code error;
   device->haveSoundFont = std::filesystem::is_regular_file(device->soundFont, error);
+  device->buffers = 0;
+  device->lateBuffers = 0;
   Mix_HookMusic(Device::RenderSong, device.get());
   device->open = true;
   return true;
+}
+
+void MixerBackend::Close() { device->Close(); }
+
+MixerBackend::Renders MixerBackend::RenderCounts() const {
+  return {device->buffers.load(std::memory_order_relaxed), device->lateBuffers.load(std::memory_order_relaxed)};
 }
 
 AudioBackend::SongId MixerBackend::LoadSong(const char* file) {
   // Another soundfont than ours could sound anything but right, so without it: no music.
   if (!device->open || !device->haveSoundFont) return 0;
   std::vector<char> midi = ReadMidi(file);
-  if (midi.empty()) return 0;
-  {
-    const std::lock_guard lock(device->songGuard);
-    if (!device->StartSynth()) return 0;
-  }
-  device->songs.push_back({std::move(midi), MIX_MAX_VOLUME});
+  if (midi.empty() || !device->StartSynth()) return 0;
+  std::vector<Preset> presets = SongPresets(midi);
+  device->songs.push_back({std::move(midi), std::move(presets), MIX_MAX_VOLUME});
   return static_cast<SongId>(device->songs.size());
 }
 
 void MixerBackend::PlaySong(SongId song, bool loop) {
   const Song* midi = device->FindSong(song);
   if (!midi) return;
+  {
+    const std::lock_guard lock(device->songGuard);
+    device->EndSong();
+  }
+  // Without songGuard: the sounds mix on while the disk is read.
+  device->KeepLoadedFor(*midi);
   const std::lock_guard lock(device->songGuard);
-  device->EndSong();
   fluid_player_t* player = new_fluid_player(device->synth);
   if (player == nullptr) return;
   fluid_player_add_mem(player, midi->midi.data(), midi->midi.size());
   fluid_player_set_loop(player, loop ? -1 : 1);
-  fluid_synth_set_gain(device->synth, Gain(midi->volume));
+  device->volume = midi->volume;
   if (fluid_player_play(player) != FLUID_OK) {
     delete_fluid_player(player);
     return;
@@ -225,7 +302,7 @@ void MixerBackend::SetSongVolume(SongId song, uint32_t volume) {
   if (!device->FindSong(song)) return;
   device->songs[song - 1].volume = MixerVolume(volume);
   const std::lock_guard lock(device->songGuard);
-  if (song == device->current) fluid_synth_set_gain(device->synth, Gain(device->songs[song - 1].volume));
+  if (song == device->current) device->volume = device->songs[song - 1].volume;
 }
 
 AudioBackend::SampleId MixerBackend::LoadSample(const char* file) {

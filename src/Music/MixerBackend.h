@@ -23,13 +23,19 @@ class MixerBackend final : public AudioBackend {
   // Without the soundfont songs don't load and the game plays without music. Without the MP3
   // decoder the MP3 sounds don't load; the rest plays.
   explicit MixerBackend(std::string soundFont = kDefaultSoundFont, Mp3DecoderStart startMp3 = StartMixerMp3Decoder);
+  // Closes the device.
   ~MixerBackend() override;
   MixerBackend(const MixerBackend&) = delete;
   MixerBackend& operator=(const MixerBackend&) = delete;
 
   bool Open() override;
+  // Ends SDL's audio thread and lets go of the synthesiser with the rest.
+  void Close() override;
 
   SongId LoadSong(const char* file) override;
+  // Reads from the disk all that the song's instruments need before it starts, on the calling
+  // thread, so that the audio thread never waits for the disk while the song plays; the sounds
+  // mix on meanwhile.
   void PlaySong(SongId song, bool loop) override;
   void StopSong(SongId song) override;
   void PauseSong(SongId song, bool pause) override;
@@ -39,6 +45,15 @@ class MixerBackend final : public AudioBackend {
   ChannelId PlaySample(SampleId sample, bool loop) override;
   void StopChannel(ChannelId channel) override;
   void SetChannelVolume(ChannelId channel, uint32_t volume) override;
+
+  // The buffers of the music stream the audio thread rendered since the device opened, and of
+  // them those it took longer to render than they take to play: on a real device each of
+  // those is heard as a gap, an underrun.
+  struct Renders {
+    uint64_t buffers = 0;
+    uint64_t late = 0;
+  };
+  Renders RenderCounts() const;
 
  private:
   struct Device;

@@ -12,6 +12,7 @@ namespace {
 class NoAudio final : public AudioBackend {
  public:
   bool Open() override { return false; }
+  void Close() override {}
   SongId LoadSong(const char*) override { return 0; }
   void PlaySong(SongId, bool) override {}
   void StopSong(SongId) override {}

@@ -20,11 +20,12 @@ int32_t gMouseX = 0;
 int32_t gSoundCheck = 0;
 int32_t gMusicCheck = 0;
 bool gSymbols = false;
+GameTally gTally;
 Arr<HighScoreTable, 1, 3> gHighScores;
 
 Arr<Arr<uint32_t, 0, 9>, 0, 1> gBMP_nr;
 Arr<uint32_t, 'A', 'Z'> gBMP_letter;
-Arr<Arr<uint32_t, 0, 2>, 1, 6> gBMP_button;
+Arr<Arr<uint32_t, 0, 2>, 1, 8> gBMP_button;
 Arr<uint32_t, 1, 4> gBMP_status;
 Arr<uint32_t, 1, 4> gBMP_game_mode;
 Arr<uint32_t, 1, 4> gBMP_countdown;
@@ -35,7 +36,8 @@ uint32_t gBMP_cnrshadowtl = 0, gBMP_bdrshadowtop = 0, gBMP_bdrshadowleft = 0, gB
 uint32_t gBMP_tabtimer = 0, gBMP_tabscore = 0, gBMP_tablines = 0, gBMP_tablevel = 0;
 uint32_t gBMP_gameover = 0, gBMP_pause = 0, gBMP_titlescreen = 0, gBMP_background = 0;
 uint32_t gBMP_sound = 0, gBMP_soundmask = 0, gBMP_music = 0, gBMP_musicmask = 0, gBMP_mode = 0, gBMP_modemask = 0;
-uint32_t gBMP_symbols = 0, gBMP_symbolsmask = 0;
+uint32_t gBMP_symbols = 0, gBMP_symbolsmask = 0, gBMP_controls = 0, gBMP_controlsmask = 0;
+Arr<uint32_t, 0, 127> gBMP_sign;
 Arr<uint32_t, 1, 2> gBMP_switch;
 Arr<uint32_t, 1, 3> gMID;
 Arr<uint32_t, 1, 3> gWAV;

@@ -115,7 +115,15 @@ constexpr int32_t SPRINT = 3;
 constexpr int32_t PRACTICE = 4;
 constexpr int32_t TUTORIAL = 5;
 
+// What the game being played has done so far, for the player's statistics.
+struct GameTally {
+  uint32_t hundredthsPlayed = 0;          // pauses left out
+  std::array<uint32_t, 7> blocks{};       // locked, by colour in table order
+  std::array<uint32_t, 5> linesAtOnce{};  // clearances of one to five lines at once
+};
+
 // The game's globals.
+extern GameTally gTally;
 extern GameField gGamefld;
 extern int32_t gLevel;
 extern int32_t gScore;
@@ -137,7 +145,7 @@ extern Arr<HighScoreTable, 1, 3> gHighScores;
 // Asset handles, filled once at start-up.
 extern Arr<Arr<uint32_t, 0, 9>, 0, 1> gBMP_nr;  // [0 small, 1 big][digit]
 extern Arr<uint32_t, 'A', 'Z'> gBMP_letter;
-extern Arr<Arr<uint32_t, 0, 2>, 1, 6> gBMP_button;  // [button][up, hover, down]
+extern Arr<Arr<uint32_t, 0, 2>, 1, 8> gBMP_button;  // [button][up, hover, down]
 extern Arr<uint32_t, 1, 4> gBMP_status;
 extern Arr<uint32_t, 1, 4> gBMP_game_mode;
 extern Arr<uint32_t, 1, 4> gBMP_countdown;         // one, two, three, go
@@ -148,7 +156,9 @@ extern uint32_t gBMP_cnrshadowtl, gBMP_bdrshadowtop, gBMP_bdrshadowleft, gBMP_li
 extern uint32_t gBMP_tabtimer, gBMP_tabscore, gBMP_tablines, gBMP_tablevel;
 extern uint32_t gBMP_gameover, gBMP_pause, gBMP_titlescreen, gBMP_background;
 extern uint32_t gBMP_sound, gBMP_soundmask, gBMP_music, gBMP_musicmask, gBMP_mode, gBMP_modemask;
-extern uint32_t gBMP_symbols, gBMP_symbolsmask;
+extern uint32_t gBMP_symbols, gBMP_symbolsmask, gBMP_controls, gBMP_controlsmask;
+// The signs of Signs.h, by their characters.
+extern Arr<uint32_t, 0, 127> gBMP_sign;
 // The pictures of a switch's values: off, on.
 extern Arr<uint32_t, 1, 2> gBMP_switch;
 extern Arr<uint32_t, 1, 3> gMID;  // title, game, game over

@@ -69,7 +69,7 @@ TEST(LoadBitmapsCube, EveryPictureGetsTheHandleOfItsPlaceInTheTable) {
   LoadBitmapsCube();
 
   const std::vector<PictureRow> rows = PictureRows();
-  ASSERT_EQ(rows.size(), 112u);
+  ASSERT_EQ(rows.size(), 149u);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(*rows[i].slot, i + 1) << rows[i].file;
   }
@@ -151,7 +151,7 @@ TEST(PictureTable, NamesEverySlotOnce) {
   for (const PictureRow& row : PictureRows()) {
     EXPECT_TRUE(slots.insert(row.slot).second) << row.file;
   }
-  EXPECT_EQ(slots.size(), 112u);
+  EXPECT_EQ(slots.size(), 149u);
 }
 
 // --- Sounds and songs

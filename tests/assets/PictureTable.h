@@ -1,4 +1,4 @@
-// The game's 112 pictures as the game must load them: file, size and the slot that keeps the
+// The game's 149 pictures as the game must load them: file, size and the slot that keeps the
 // handle, in load order, so that row i (from 0) is handle i + 1 when every file is there.
 #pragma once
 
@@ -129,6 +129,43 @@ inline std::vector<PictureRow> PictureRows() {
       {"bitmaps/symbolsmask.bmp", 215, 42, &gBMP_symbolsmask},
       {"bitmaps/switch_off.bmp", 250, 60, &gBMP_switch[1]},
       {"bitmaps/switch_on.bmp", 250, 60, &gBMP_switch[2]},
+      {"bitmaps/sign_quote.bmp", 10, 23, &gBMP_sign['"']},
+      {"bitmaps/sign_hash.bmp", 16, 23, &gBMP_sign['#']},
+      {"bitmaps/sign_dollar.bmp", 14, 23, &gBMP_sign['$']},
+      {"bitmaps/sign_percent.bmp", 18, 23, &gBMP_sign['%']},
+      {"bitmaps/sign_ampersand.bmp", 17, 23, &gBMP_sign['&']},
+      {"bitmaps/sign_apostrophe.bmp", 6, 23, &gBMP_sign['\'']},
+      {"bitmaps/sign_paren_left.bmp", 8, 23, &gBMP_sign['(']},
+      {"bitmaps/sign_paren_right.bmp", 8, 23, &gBMP_sign[')']},
+      {"bitmaps/sign_asterisk.bmp", 12, 23, &gBMP_sign['*']},
+      {"bitmaps/sign_plus.bmp", 16, 23, &gBMP_sign['+']},
+      {"bitmaps/sign_comma.bmp", 6, 23, &gBMP_sign[',']},
+      {"bitmaps/sign_minus.bmp", 9, 23, &gBMP_sign['-']},
+      {"bitmaps/sign_period.bmp", 6, 23, &gBMP_sign['.']},
+      {"bitmaps/sign_semicolon.bmp", 6, 23, &gBMP_sign[';']},
+      {"bitmaps/sign_less.bmp", 16, 23, &gBMP_sign['<']},
+      {"bitmaps/sign_equal.bmp", 16, 23, &gBMP_sign['=']},
+      {"bitmaps/sign_greater.bmp", 16, 23, &gBMP_sign['>']},
+      {"bitmaps/sign_question.bmp", 13, 23, &gBMP_sign['?']},
+      {"bitmaps/sign_at.bmp", 20, 23, &gBMP_sign['@']},
+      {"bitmaps/sign_bracket_left.bmp", 8, 23, &gBMP_sign['[']},
+      {"bitmaps/sign_backslash.bmp", 11, 23, &gBMP_sign['\\']},
+      {"bitmaps/sign_bracket_right.bmp", 8, 23, &gBMP_sign[']']},
+      {"bitmaps/sign_caret.bmp", 16, 23, &gBMP_sign['^']},
+      {"bitmaps/sign_underscore.bmp", 13, 23, &gBMP_sign['_']},
+      {"bitmaps/sign_grave.bmp", 8, 23, &gBMP_sign['`']},
+      {"bitmaps/sign_brace_left.bmp", 10, 23, &gBMP_sign['{']},
+      {"bitmaps/sign_bar.bmp", 6, 23, &gBMP_sign['|']},
+      {"bitmaps/sign_brace_right.bmp", 10, 23, &gBMP_sign['}']},
+      {"bitmaps/sign_tilde.bmp", 16, 23, &gBMP_sign['~']},
+      {"bitmaps/controls.bmp", 250, 42, &gBMP_controls},
+      {"bitmaps/controlsmask.bmp", 250, 42, &gBMP_controlsmask},
+      {"bitmaps/change_up.bmp", 250, 60, &gBMP_button[7][0]},
+      {"bitmaps/change_hover.bmp", 250, 60, &gBMP_button[7][1]},
+      {"bitmaps/change_down.bmp", 250, 60, &gBMP_button[7][2]},
+      {"bitmaps/defaults_up.bmp", 250, 60, &gBMP_button[8][0]},
+      {"bitmaps/defaults_hover.bmp", 250, 60, &gBMP_button[8][1]},
+      {"bitmaps/defaults_down.bmp", 250, 60, &gBMP_button[8][2]},
   };
 }
 
@@ -147,5 +184,6 @@ inline std::vector<MaskedPair> MaskedPairs() {
           {"bitmaps/arrow_left_hover.bmp", "bitmaps/arrow_left_hover_mask.bmp"},
           {"bitmaps/arrow_right.bmp", "bitmaps/arrow_right_mask.bmp"},
           {"bitmaps/arrow_right_hover.bmp", "bitmaps/arrow_right_hover_mask.bmp"},
-          {"bitmaps/symbols.bmp", "bitmaps/symbolsmask.bmp"}};
+          {"bitmaps/symbols.bmp", "bitmaps/symbolsmask.bmp"},
+          {"bitmaps/controls.bmp", "bitmaps/controlsmask.bmp"}};
 }

@@ -115,6 +115,8 @@ std::vector<GlyphFile> Glyphs() {
       glyphs.push_back({file, 23});
     } else if (file.find("doubledot") != std::string::npos) {
       glyphs.push_back({file, row.width});
+    } else if (file.find("sign_") != std::string::npos) {
+      glyphs.push_back({file, row.width + 2});
     }
   }
   return glyphs;
@@ -122,7 +124,7 @@ std::vector<GlyphFile> Glyphs() {
 
 TEST(Glyphs, AreLightInkOnThePanelGreyWithoutTouchingTheirEdges) {
   const std::vector<GlyphFile> glyphs = Glyphs();
-  ASSERT_EQ(glyphs.size(), 26u + 2u + 20u + 2u);
+  ASSERT_EQ(glyphs.size(), 26u + 2u + 20u + 2u + 29u);
   for (const GlyphFile& glyph : glyphs) {
     SCOPED_TRACE(glyph.file);
     const BmpPicture picture = Read(glyph.file);

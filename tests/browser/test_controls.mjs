@@ -16,7 +16,9 @@ function fakePad() {
 
 // The column of the title's buttons, W H X Y.
 const BUTTONS = [250, 380, 225, 260];
-const OPTIONS_BUTTON = [350, 450];  // picture point inside the title's OPTIONS button
+const PLAY_BUTTON = [350, 290];  // picture points inside the title's PLAY button
+const OPTIONS_BUTTON = [350, 450];  // and OPTIONS button
+const BACK_BUTTON = [350, 710];  // and inside the options' BACK button, drawn at (225, 680)
 
 await run('Tab kept by the game, fullscreen by Alt+Enter and by the button, a pad, QUIT', async () => {
   const url = await serve();
@@ -26,6 +28,9 @@ await run('Tab kept by the game, fullscreen by Alt+Enter and by the button, a pa
   await page.evaluateOnNewDocument(fakePad);
   const player = new Player(page);
   await player.goto(url);
+  // The title as it stays: its first pass puts the focus on PLAY.
+  const playFocused = bitmapPixel('play_hover', PLAY_BUTTON[0] - 225, PLAY_BUTTON[1] - 260);
+  await until('the focus on PLAY', async () => (await player.pixel(...PLAY_BUTTON)) === playFocused);
   const title = await player.sum(...BUTTONS);
   const optionsNormal = bitmapPixel('options_up', OPTIONS_BUTTON[0] - 225, OPTIONS_BUTTON[1] - 420);
   if ((await player.pixel(...OPTIONS_BUTTON)) !== optionsNormal) fail('the OPTIONS button is not as drawn');
@@ -51,9 +56,11 @@ await run('Tab kept by the game, fullscreen by Alt+Enter and by the button, a pa
     window.testPad.buttons[button] = {pressed: down, touched: down, value: down ? 1 : 0};
     ++window.testPad.timestamp;
   }, button, down);
-  const focusOnOptions = await player.sum(...BUTTONS);
+  // The options screen is there once its BACK button is: a press before that belongs to the
+  // title, and the screen that opens forgets it.
+  const backNormal = bitmapPixel('back_up', BACK_BUTTON[0] - 225, BACK_BUTTON[1] - 680);
   await hold(0, true);
-  await until('the options screen', () => player.changed(BUTTONS, focusOnOptions));
+  await until('the options screen', async () => (await player.pixel(...BACK_BUTTON)) === backNormal);
   await hold(0, false);
   await player.shot('options-by-pad');
   await hold(1, true);

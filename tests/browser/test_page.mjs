@@ -57,6 +57,12 @@ await run('loading bar, title, name, icon, key line, fitting, sharpness, no WebA
   await player.shot('title');
   if ((await player.pixel(100, 700)) !== TITLE_PIXEL) fail('the title picture is not drawn');
   if (await player.evaluate(() => !document.getElementById('loading').hidden)) fail('the loading bar stays');
+  // The game sleeps between its frames; that is no end of it.
+  const words = await player.evaluate(() => {
+    const message = document.getElementById('message');
+    return message.hidden ? null : message.innerText;
+  });
+  if (words !== null) fail(`words over the running game: "${words}"`);
 
   if ((await page.title()) !== 'ZANDoPLEX') fail(`the page's title is "${await page.title()}"`);
   const icon = await player.evaluate(async () => {

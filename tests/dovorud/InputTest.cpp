@@ -24,7 +24,7 @@ Pixel Mouse() {
 
 TEST(HeldKeys, AreHeldFromPressToReleaseAndNeverAbove255) {
   VirtualPlatform platform;
-  for (const uint32_t k : {Dovorud::VK_LEFT, Dovorud::VK_P, Dovorud::VK_BACK, 0u, 255u}) {
+  for (const uint32_t k : {Dovorud::VK_LEFT, Dovorud::VK_P, Dovorud::VK_BACK, 1u, 255u}) {
     EXPECT_FALSE(Dovorud::KeyDown(k));
     platform.Hold(k);
     EXPECT_TRUE(Dovorud::KeyDown(k)) << k;
@@ -121,7 +121,7 @@ TEST(HeldKeys, StayHeldUntilTheKeyboardAndEveryPadLetGo) {
 TEST(Taps, AKeyLetGoUnseenIsFoundHeldOnceThenGone) {
   VirtualPlatform platform;
   platform.Hold(Dovorud::VK_RIGHT);
-  Dovorud::InputKeyLetGoWhenSeen(Dovorud::VK_RIGHT);
+  Dovorud::InputKeyLetGoWhenSeen({.virtualKey = Dovorud::VK_RIGHT});
   EXPECT_EQ(Dovorud::InputWaitingToBeSeen(), 1u);
   EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_RIGHT));
   EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_RIGHT));
@@ -129,7 +129,7 @@ TEST(Taps, AKeyLetGoUnseenIsFoundHeldOnceThenGone) {
 
   platform.Hold(Dovorud::VK_UP);
   EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_UP));
-  Dovorud::InputKeyLetGoWhenSeen(Dovorud::VK_UP);
+  Dovorud::InputKeyLetGoWhenSeen({.virtualKey = Dovorud::VK_UP});
   EXPECT_FALSE(Dovorud::KeyDown(Dovorud::VK_UP));
   EXPECT_EQ(DrainKeys(), (std::vector<uint32_t>{Dovorud::VK_RIGHT, Dovorud::VK_UP}));
 }
@@ -137,12 +137,12 @@ TEST(Taps, AKeyLetGoUnseenIsFoundHeldOnceThenGone) {
 TEST(Taps, ReadingThePressOrFlushingTheQueueLetsGoOfAnUnseenTap) {
   VirtualPlatform platform;
   platform.Hold('A');
-  Dovorud::InputKeyLetGoWhenSeen('A');
+  Dovorud::InputKeyLetGoWhenSeen({.virtualKey = 'A'});
   EXPECT_EQ(DrainKeys(), std::vector<uint32_t>{'A'});
   EXPECT_FALSE(Dovorud::KeyDown('A'));
 
   platform.Hold('B');
-  Dovorud::InputKeyLetGoWhenSeen('B');
+  Dovorud::InputKeyLetGoWhenSeen({.virtualKey = 'B'});
   Dovorud::FlushKeys();
   EXPECT_FALSE(Dovorud::KeyDown('B'));
   EXPECT_EQ(Dovorud::InputWaitingToBeSeen(), 0u);
@@ -151,7 +151,7 @@ TEST(Taps, ReadingThePressOrFlushingTheQueueLetsGoOfAnUnseenTap) {
 TEST(Taps, APressAgainBeforeTheGameLooksKeepsTheKeyHeldUntilLetGo) {
   VirtualPlatform platform;
   platform.Hold(Dovorud::VK_DOWN);
-  Dovorud::InputKeyLetGoWhenSeen(Dovorud::VK_DOWN);
+  Dovorud::InputKeyLetGoWhenSeen({.virtualKey = Dovorud::VK_DOWN});
   platform.Hold(Dovorud::VK_DOWN);  // held again: the keyboard's own release is to come
   EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_DOWN));
   EXPECT_TRUE(Dovorud::KeyDown(Dovorud::VK_DOWN));

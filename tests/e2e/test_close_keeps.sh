@@ -4,8 +4,8 @@ source "$(dirname "$0")/lib.sh"
 
 # Blocks of the screen, W H X Y: the caption of the options' game mode row and the mode's
 # picture; the announcement box over the board and the name typed in it.
-CAPTION="100 40 70 320"
-MODE="250 60 350 315"
+CAPTION="100 40 70 280"
+MODE="250 60 350 275"
 BOX="310 100 200 410"
 NAME="260 25 225 462"
 

@@ -70,12 +70,12 @@ rush=$(e2e_sum $MODE)
 step 508  # sprint
 e2e_shot "$E2E_SHOTS/highscores-sprint.png"
 sprint=$(e2e_sum $MODE)
-step 508  # round to marathon
+step 508  # on to the marathon's statistics, under the marathon's picture
 [ "$sprint" != "$marathon" ] && [ "$sprint" != "$rush" ] ||
   e2e_fail "the three tables do not show three mode pictures"
-e2e_same $MODE "$marathon" || e2e_fail "the right arrow from sprint did not come back to marathon"
-step 208  # from marathon back to sprint
-e2e_same $MODE "$sprint" || e2e_fail "the left arrow from marathon did not go to sprint"
+e2e_same $MODE "$marathon" || e2e_fail "the right arrow from sprint did not go on to the marathon's statistics"
+step 208  # from there back to sprint
+e2e_same $MODE "$sprint" || e2e_fail "the left arrow from the marathon's statistics did not go to sprint"
 
 highscores=$(e2e_sum $TABLE)
 e2e_click 350 680 "the title screen" e2e_changed $TABLE "$highscores"  # back
@@ -83,4 +83,4 @@ e2e_click 350 610 "the end of the game" e2e_game_ended  # quit
 e2e_wait_exit
 status=$E2E_STATUS
 [ "$status" = 0 ] || e2e_fail "quitting ended the game with status $status"
-echo "PASS: a placed marathon takes a typed name into highscores; the screen cycles its tables"
+echo "PASS: a placed marathon takes a typed name into highscores; the screen steps over its tables"

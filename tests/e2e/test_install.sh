@@ -15,13 +15,14 @@ cmake --install "$E2E_BUILD" --prefix "$prefix" >"$E2E_SHOTS/install.txt" || e2e
 
 # Every file where it belongs.
 [ -x "$bin" ] || e2e_fail "no program in bin/"
-[ "$(find "$share/zandoplex/bitmaps" -name '*.bmp' | wc -l)" = 112 ] || e2e_fail "not 112 pictures"
+[ "$(find "$share/zandoplex/bitmaps" -name '*.bmp' | wc -l)" = 149 ] || e2e_fail "not 149 pictures"
 for sound in linemade.wav countdown_secs.wav countdown_go.wav timeup.mp3 \
   korvex_titlescreen.mid korvex_dance.mid korvex_gameover.mid; do
   [ -s "$share/zandoplex/sound/$sound" ] || e2e_fail "no sound/$sound"
 done
-for file in applications/zandoplex.desktop man/man6/zandoplex.6 doc/zandoplex/LICENSE doc/zandoplex/README.md \
-  doc/zandoplex/docs/screenshot.png icons/hicolor/scalable/apps/zandoplex.svg; do
+for file in applications/zandoplex.desktop man/man6/zandoplex.6.gz doc/zandoplex/LICENSE doc/zandoplex/README.md \
+  doc/zandoplex/copyright doc/zandoplex/changelog.gz doc/zandoplex/docs/screenshot.png \
+  icons/hicolor/scalable/apps/zandoplex.svg; do
   [ -s "$share/$file" ] || e2e_fail "no share/$file"
 done
 metainfo=$(find "$share/metainfo" -name '*.metainfo.xml')
@@ -40,7 +41,7 @@ appstreamcli validate --no-net "$metainfo" >"$E2E_SHOTS/appstreamcli.txt" 2>&1 |
 grep -q '<launchable type="desktop-id">zandoplex.desktop</launchable>' "$metainfo" ||
   e2e_fail "the AppStream file does not name the menu entry"
 grep -q '<image[^>]*>https://[^<]*/screenshot.png</image>' "$metainfo" || e2e_fail "the AppStream file has no screenshot"
-groff -man -Tutf8 -ww -z "$share/man/man6/zandoplex.6" 2>"$E2E_SHOTS/groff.txt" &&
+zcat "$share/man/man6/zandoplex.6.gz" | groff -man -Tutf8 -ww -z 2>"$E2E_SHOTS/groff.txt" &&
   [ ! -s "$E2E_SHOTS/groff.txt" ] || e2e_fail "the manual page: $(cat "$E2E_SHOTS/groff.txt")"
 
 # The icon in every size, clear around the tile; the scalable one draws the same picture.

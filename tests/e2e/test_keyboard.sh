@@ -12,11 +12,11 @@ BOX="310 100 200 410"
 NAME="260 25 225 462"
 # Options: the caption of the game mode row, the mode and sound pictures, the left arrows of
 # the music and sound rows.
-CAPTION="100 40 70 320"
-MODE="250 60 350 315"
-SOUND="250 60 350 475"
-MUSIC_ARROW="26 32 310 410"
-SOUND_ARROW="26 32 310 490"
+CAPTION="100 40 70 280"
+MODE="250 60 350 275"
+SOUND="250 60 350 435"
+MUSIC_ARROW="26 32 310 370"
+SOUND_ARROW="26 32 310 450"
 # Highscores: the left of the table, where the title has no button; the table's mode picture.
 TABLE="150 300 60 310"
 TABLE_MODE="250 60 235 223"

@@ -23,7 +23,8 @@ grep -q 'the file "highscores" could not be read whole; it is kept as it was in 
   "$E2E_SHOTS/console.txt" || e2e_fail "the console does not say that highscores was kept"
 [ "$(cat "$E2E_DATA/preferences.damaged")" = "${damaged_preferences%$'\n'}" ] ||
   e2e_fail "preferences.damaged is not the file as it was"
-[ "$(cat "$E2E_DATA/preferences")" = $'symbols = on\nreplay.speed = 2' ] ||
+keys=$'key-away = ArrowUp\nkey-towards = ArrowDown\nkey-left = ArrowLeft\nkey-right = ArrowRight\nkey-pause = KeyP\nkey-back = Escape'
+[ "$(cat "$E2E_DATA/preferences")" = $'symbols = on\n'"$keys"$'\nreplay.speed = 2' ] ||
   e2e_fail "preferences were not rewritten with what could be read: $(cat "$E2E_DATA/preferences")"
 grep -q 'the file "preferences" could not be read whole; it is kept as it was in "preferences.damaged"' \
   "$E2E_SHOTS/console.txt" || e2e_fail "the console does not say that preferences was kept"

@@ -7,8 +7,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_prepare_data
 e2e_settings 3
 
-CAPTION="100 40 70 320"  # the game mode caption, which only the options screen shows
-SWITCH="250 60 350 555"  # the symbols row's picture
+CAPTION="100 40 70 280"  # the game mode caption, which only the options screen shows
+SWITCH="250 60 350 515"  # the symbols row's picture
 # Blocks of 20 x 12 around the middles of the marks, W H X Y: on the cube's top as it starts on
 # (4, 4) and once it stands on (4, 8), and on squares (4, 4) and (4, 5) that it painted.
 CUBE_START="20 12 278 446"
@@ -37,7 +37,7 @@ marked() {
 }
 
 e2e_start
-[ "$(cat "$E2E_DATA/preferences")" = "symbols = off" ] || e2e_fail "a new player's preferences: $(cat "$E2E_DATA/preferences")"
+[ "$(head -1 "$E2E_DATA/preferences")" = "symbols = off" ] || e2e_fail "a new player's preferences: $(cat "$E2E_DATA/preferences")"
 e2e_play
 e2e_countdown_over
 e2e_shot "$E2E_SHOTS/off.png"
@@ -51,7 +51,7 @@ e2e_click 350 450 "the options screen" e2e_changed $CAPTION "$title"
 # two values on and off again. Down to the fourth row, whose left arrow then shows the focus.
 e2e_move 20 740
 for row in 2 3 4; do
-  arrow="26 32 310 $((330 + 80 * (row - 1)))"
+  arrow="26 32 310 $((290 + 80 * (row - 1)))"
   before=$(e2e_sum $arrow)
   e2e_tap Down "the focus on row $row" e2e_changed $arrow "$before"
 done
@@ -60,7 +60,7 @@ e2e_tap Right "the symbols switched on" e2e_changed $SWITCH "$off"
 e2e_shot "$E2E_SHOTS/options-on.png"
 options=$(e2e_sum $CAPTION)
 e2e_click 350 710 "the title screen" e2e_changed $CAPTION "$options"
-[ "$(cat "$E2E_DATA/preferences")" = "symbols = on" ] || e2e_fail "preferences are: $(cat "$E2E_DATA/preferences")"
+[ "$(head -1 "$E2E_DATA/preferences")" = "symbols = on" ] || e2e_fail "preferences are: $(cat "$E2E_DATA/preferences")"
 e2e_click 350 610 "the end of the game" e2e_game_ended
 e2e_wait_exit
 [ "$E2E_STATUS" = 0 ] || e2e_fail "quitting ended the game with status $E2E_STATUS"

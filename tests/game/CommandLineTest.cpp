@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "DazoRuza/CommandLine.h"
+#include "Dovorud/Platform.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -67,5 +69,47 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"SomethingAfterTheReplay", {"--replay", "a", "b"}, 2, nullptr, "'b'"},
                       CommandLineCase{"HelpListsTheReplayKeys", {"--help"}, 0, "watch its replay", nullptr}),
     [](const ::testing::TestParamInfo<CommandLineCase>& test) { return test.param.what; });
+
+// --help names the keys the player chose in the data folder's preferences, by a US keyboard's
+// names: the window that would tell the layout's is not open.
+struct ChosenKeysCase {
+  const char* what;
+  const char* preferences;  // nullptr for no file
+  std::vector<const char*> lines;
+  friend void PrintTo(const ChosenKeysCase& c, std::ostream* out) { *out << c.what; }
+};
+
+class HelpKeys : public ::testing::TestWithParam<ChosenKeysCase> {
+ protected:
+  void TearDown() override { Dovorud::ResetLayer(); }
+};
+
+TEST_P(HelpKeys, AreTheKeysChosen) {
+  const ChosenKeysCase& c = GetParam();
+  WorkingFolder folder;
+  if (c.preferences != nullptr) folder.Write("preferences", c.preferences);
+  const std::vector<const char*> argv = {"zandoplex", "--help"};
+  std::string replayFile;
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(DazoRuza::AnswerCommandLine(2, argv.data(), folder.Path(), replayFile), 0);
+  const std::string output = ::testing::internal::GetCapturedStdout();
+  for (const char* line : c.lines) EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+  EXPECT_EQ(folder.Read("preferences"), c.preferences == nullptr ? "" : c.preferences) << "only read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HelpKeys,
+    ::testing::Values(
+        ChosenKeysCase{"NoFile",
+                       nullptr,
+                       {"  Arrow keys (D-pad)      roll the cube left, away, right, towards you\n",
+                        "  P or Pause (Start)      pause and resume\n", "  ESC (B or Back)         leave the game"}},
+        ChosenKeysCase{"Wasd",
+                       "key-away = KeyW\nkey-left = KeyA\nkey-towards = KeyS\nkey-right = KeyD\n",
+                       {"  A, W, D, S (D-pad)      roll the cube", "  P or Pause (Start)      pause"}},
+        ChosenKeysCase{"PauseOnThePauseKeyAndBackOnSpace",
+                       "key-pause = Pause\nkey-back = Space\n",
+                       {"  Arrow keys (D-pad)", "  PAUSE (Start)           pause", "  SPACE (B or Back)       leave"}}),
+    [](const ::testing::TestParamInfo<ChosenKeysCase>& test) { return test.param.what; });
 
 }  // namespace

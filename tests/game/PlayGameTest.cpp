@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/rules/Rolling.h"
+#include "RozoRuzavaZed/screens/Controls.h"
 #include "RozoRuzavaZed/screens/HighscoreScreens.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/view/Projection.h"
@@ -104,6 +107,10 @@ TEST_F(PlayGameTest, MarathonThatRunsOutShowsGameOver) {
   EXPECT_LE(SinceStart(), 2900U + 3000U + 2200U + 200U);
   const auto shown = ReadBlock(200, 410, 304, 77);
   EXPECT_EQ(shown, PictureAlone(gBMP_gameover, 200, 410, 304, 77));
+  // Its three seconds, no score, at the virtual clock's date.
+  EXPECT_EQ(world->folder.Read("statistics"),
+            "marathon\ngames 1\nplayed 300\nblocks 0 0 0 0 0 0 0\nlines 0 0 0 0 0\nsum 0\nbest 0\n"
+            "result 2026-12-12 10:00 0\n");
 
   const auto gameOver = Audio().SongFrom("sound/korvex_gameover.mid");
   EXPECT_EQ(Audio().CurrentSong(), gameOver);
@@ -164,6 +171,35 @@ TEST_F(PlayGameTest, TimeRunningOutInTheRollAfterALineEndsTheMarathon) {
   }
 }
 
+// The roll after a line's roll, with the clock at exactly 0:00.00 on the roll's last frame
+// (29 hundredths left) or just as the roll ends (30): the game ends there, and the line's time
+// bonus, which comes after that roll, does not bring it back. With one hundredth more the roll
+// ends on 0:00.01, and the bonus keeps the marathon going until ESC.
+TEST_F(PlayGameTest, TheClockAtZeroEndsTheMarathonBeforeALineAddsTime) {
+  struct Case {
+    int32_t hundredthsLeft;
+    bool over;
+  };
+  for (const Case c : {Case{29, true}, Case{30, true}, Case{31, false}}) {
+    Start(MARATHON);
+    PrepareOneLine(0);
+    int32_t timer = 0;
+    At(kPlay, [this, &timer, c] {
+      timer = TimeDeltaHundreds(gTime_start, Dovorud::Now()) + c.hundredthsLeft;
+      gTimer = timer;
+      Platform().Hold(Dovorud::VK_UP);
+    });
+    Tap(kPlay + 2000, Dovorud::VK_ESCAPE);
+    DazoRuza::PlayGame();
+    Platform().Release(Dovorud::VK_UP);
+
+    EXPECT_EQ(gLines, 1) << c.hundredthsLeft;
+    EXPECT_EQ(DazoRuza::pressed_escape, !c.over) << c.hundredthsLeft;
+    EXPECT_EQ(gTimer, c.over ? timer : timer + 1410) << c.hundredthsLeft;
+    EXPECT_EQ(Plays("sound/korvex_gameover.mid"), c.over ? 1U : 0U) << c.hundredthsLeft;
+  }
+}
+
 TEST_F(PlayGameTest, LinesRaiseTheLevelAndMarathonsTime) {
   struct Case {
     int32_t mode;
@@ -212,6 +248,11 @@ TEST_F(PlayGameTest, SprintEndsAtTwentyLinesWithItsTimeLessThePause) {
   int32_t end = 0;
   TimeToHundreds(gTime_now, end);
   EXPECT_NEAR(gTimer, end - playStart - 500, 6);
+  // One yellow block and one line at once; the time is the game's, pause left out.
+  const std::string time = std::to_string(gTimer);
+  EXPECT_EQ(world->folder.Read("statistics"), "sprint\ngames 1\nplayed " + time +
+                                                  "\nblocks 1 0 0 0 0 0 0\nlines 1 0 0 0 0\nsum " + time + "\nbest " +
+                                                  time + "\nresult 2026-12-12 10:00 " + time + "\n");
   // No game-over picture and song after a sprint.
   EXPECT_EQ(Plays("sound/korvex_gameover.mid"), 0U);
   const auto shown = ReadBlock(200, 410, 304, 77);
@@ -306,6 +347,7 @@ TEST_F(PlayGameTest, EscapeEndsTheGameWithoutGameOver) {
 
   EXPECT_TRUE(DazoRuza::pressed_escape);
   EXPECT_LT(SinceStart(), kPlay + 200);
+  EXPECT_FALSE(std::filesystem::exists("statistics")) << "a game left is no game finished";
   EXPECT_EQ(Plays("sound/korvex_gameover.mid"), 0U);
   EXPECT_FALSE(Audio().SongAudible(Audio().SongFrom("sound/korvex_dance.mid")));
 }
@@ -337,6 +379,47 @@ TEST_F(PlayGameTest, AHeldArrowRollsTheCubeOverAndOver) {
   for (int32_t col = 4; col <= 8; ++col) {
     EXPECT_NE(gGamefld[4][col].clr, kEmptyColour) << "column " << col;
   }
+}
+
+// Keys chosen on the controls page, by their places: D rolls right and the right arrow no more;
+// Space pauses and P no more, while the Pause key still does.
+TEST_F(PlayGameTest, ChosenKeysRollAndPauseAndTheKeysTheyReplaceDoNot) {
+  constexpr Dovorud::KeyboardKey kD{.position = 0x07, .virtualKey = 'D'};
+  constexpr Dovorud::KeyboardKey kRight{.position = 0x4F, .virtualKey = Dovorud::VK_RIGHT};
+  constexpr Dovorud::KeyboardKey kSpace{.position = 0x2C, .virtualKey = Dovorud::VK_SPACE};
+  constexpr Dovorud::KeyboardKey kP{.position = 0x13, .virtualKey = Dovorud::VK_P};
+  constexpr Dovorud::KeyboardKey kPauseKey{.position = 0x48, .virtualKey = Dovorud::VK_PAUSE};
+  Start(MARATHON);
+  ChooseDefaultKeys();
+  ChooseActionKey(kRollRight, kD.position);
+  ChooseActionKey(kPause, kSpace.position);
+  std::vector<int32_t> columns;
+  std::vector<size_t> pauses;
+  const auto look = [&] {
+    columns.push_back(FindCubePos(DazoRuza::cube).index2);
+    pauses.push_back(SongPauses(Audio()));
+  };
+  At(kPlay, [&] { Platform().Hold(kRight); });
+  At(kPlay + 300, [&] {
+    Platform().Release(kRight);
+    look();
+  });
+  At(kPlay + 400, [&] { Platform().Hold(kD); });
+  At(kPlay + 500, [&] { Platform().Release(kD); });
+  At(kPlay + 800, look);
+  Platform().Tap(base + kPlay + 1000, kP);
+  At(kPlay + 1500, look);
+  Platform().Tap(base + kPlay + 2000, kSpace);  // pauses
+  At(kPlay + 2500, look);
+  Platform().Tap(base + kPlay + 3000, kSpace);  // resumes
+  Platform().Tap(base + kPlay + 9000, kPauseKey);
+  At(kPlay + 9500, look);
+  Platform().Tap(base + kPlay + 10000, kPauseKey);  // resumes
+  Tap(kPlay + 11000, Dovorud::VK_ESCAPE);
+  DazoRuza::PlayGame();
+
+  EXPECT_EQ(columns, (std::vector<int32_t>{4, 5, 5, 5, 5}));
+  EXPECT_EQ(pauses, (std::vector<size_t>{0, 0, 0, 1, 2}));
 }
 
 TEST_F(PlayGameTest, AClickBesideTheCubeRollsItThatWay) {

@@ -196,8 +196,8 @@ TEST(ReplayGame, EveryPassOfARandomGameComesBackTheSame) {
   EXPECT_GE(paused, 8);
 }
 
-// A marathon by the random player, kept as the replay of ANN's first place, the table and its
-// file showing it, as the game leaves them after such a game.
+// A marathon by the random player, played until its clock runs out and kept as the replay of
+// ANN's first place, the table and its file showing it, as the game leaves them after such a game.
 struct KeptGame {
   std::string tape;
   int32_t score = 0;
@@ -206,7 +206,7 @@ struct KeptGame {
 
 KeptGame PlayAndKeep(GameWorld& world) {
   std::mt19937 random(5);
-  ScriptPlayer(world.platform, random, world.platform.Elapsed() + 3000, true);
+  ScriptPlayer(world.platform, random, world.platform.Elapsed() + 3000, false);
   KeptGame kept;
   const uint64_t start = world.platform.Elapsed();
   DazoRuza::pressed_escape = false;
@@ -260,7 +260,7 @@ void WatchFromTheHighscores(GameWorld& world, Watching& watching) {
 
 std::vector<std::string> PlayerFiles(const GameWorld& world) {
   return {world.folder.Read("highscores"), world.folder.Read("settings"), world.folder.Read("preferences"),
-          world.folder.Read("replays/marathon-20261212-100000")};
+          world.folder.Read("statistics"), world.folder.Read("replays/marathon-20261212-100000")};
 }
 
 // Down chooses ANN's entry, Enter watches it, Right three times makes it 8x; at its end any key
@@ -280,7 +280,9 @@ TEST(ReplayViewer, WatchedFromTheHighscoresAt8xToTheSameEndAndBackWithNothingWri
   Watching watching;
   WatchFromTheHighscores(world, watching);
   EXPECT_EQ(watching.score, kept.score);
-  EXPECT_LT(watching.took, kept.lasted / 8 + 2500) << "8x after the first second at 1x";
+  // 8x after the first second at 1x; the end then stays until the next X, up to a second; 4x
+  // would take a whole eighth more, over 20 s of this game.
+  EXPECT_LT(watching.took, kept.lasted / 8 + 3000) << "8x after the first second at 1x";
   EXPECT_GT(watching.took, kept.lasted / 8);
   EXPECT_EQ(watching.after, watching.before) << "back on the highscores as they were";
   EXPECT_EQ(PlayerFiles(world), files);

@@ -177,7 +177,7 @@ TEST_F(TitleKeysTest, SpaceActivatesAsAClickDoesAndTheFocusIsBackOnPlayAfterward
   world.platform.Tap(300, Dovorud::VK_SPACE);
   Look(350);  // pressed, for 100 ms
   std::vector<uint32_t> options;
-  world.platform.At(600, [&] { options = ReadBlock(70, 320, 100, 40); });
+  world.platform.At(600, [&] { options = ReadBlock(70, 280, 100, 40); });
   world.platform.Tap(700, Dovorud::VK_ESCAPE);  // leaves the options screen
   Look(1000);
   world.platform.Tap(1100, Dovorud::VK_UP);
@@ -186,8 +186,8 @@ TEST_F(TitleKeysTest, SpaceActivatesAsAClickDoesAndTheFocusIsBackOnPlayAfterward
 
   EXPECT_EQ(seen, (std::vector<std::string>{"nnpnn", "hnnnn"}));
   Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
-  Dovorud::DrawMaskBitmap(gBMP_mode, gBMP_modemask, 70, 320);
-  EXPECT_EQ(options, ReadBlock(70, 320, 100, 40)) << "the options screen's caption";
+  Dovorud::DrawMaskBitmap(gBMP_mode, gBMP_modemask, 70, 280);
+  EXPECT_EQ(options, ReadBlock(70, 280, 100, 40)) << "the options screen's caption";
 }
 
 TEST_F(TitleKeysTest, TheFocusFollowsTheMovingPointerAndKeysMoveItOnFromThere) {

@@ -12,6 +12,7 @@
 
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
+#include "RozoRuzavaZed/screens/Statistics.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 #include "Saves.h"
 #include "screens/HighscoreEntries.h"
@@ -112,6 +113,23 @@ TEST(TwoCopies, RecordsStoredAtOnceAllStay) {
   const std::string text = folder.Read("highscores");
   EXPECT_EQ(text.substr(0, text.find("     0 N/A")),
             "1\r\n   600 COPY5\r\n   500 COPY4\r\n   400 COPY3\r\n   300 COPY2\r\n   200 COPY1\r\n   100 COPY0\r\n");
+}
+
+// Games finished at once, ten by each copy, with no "statistics" yet: every one is counted.
+TEST(TwoCopies, GamesFinishedAtOnceAllCount) {
+  const WorkingFolder folder;
+  Copies copies(kCopies, [](int copy) {
+    for (uint32_t game = 1; game <= 10; ++game) {
+      SaveFinishedGame(SPRINT, {.hundredthsPlayed = 100}, {static_cast<uint32_t>(copy + 1), "2026-12-12 10:00"});
+    }
+  });
+  copies.ExpectAllSucceeded();
+  const ModeStatistics sprint = LoadStatistics()[2];
+  EXPECT_EQ(sprint.games, 60U);
+  EXPECT_EQ(sprint.hundredthsPlayed, 6000U);
+  EXPECT_EQ(sprint.resultSum, 10U * (1 + 2 + 3 + 4 + 5 + 6));
+  EXPECT_EQ(sprint.best, 1U);
+  EXPECT_EQ(sprint.last.size(), 60U);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "Music/MixerBackend.h"
 #include "Music/Music.h"
+#include "support/AudioThread.h"
 #include "support/TempFolder.h"
 
 namespace Music {
@@ -72,6 +74,12 @@ class DiskAudio : public ::testing::Test {
     return peak;
   }
 
+  // The game's three songs, in the order the game loads them.
+  static std::array<uint32_t, 3> LoadTheSongs() {
+    return {LoadSong(SoundFile("korvex_titlescreen.mid").c_str()), LoadSong(SoundFile("korvex_dance.mid").c_str()),
+            LoadSong(SoundFile("korvex_gameover.mid").c_str())};
+  }
+
   // Declared before the mixer, so the folder goes only after the device that writes into it.
   TempFolder folder;
   const fs::path output = folder.Path() / "mixed.raw";
@@ -95,11 +103,8 @@ const GeneratedFile kGeneratedFiles[] = {
     {"timeup.mp3", false},
 };
 
-// FluidSynth lets the notes already sounding when a song's volume drops end at their old level,
-// its reverb rings on, and it dithers what it writes. So a song at volume 0 is measured once the
-// longest held note (a bar of the title song) and its tail are over, and may keep the last bit
-// or so (well below -60 dBFS). Samples at 0 are mixed as nothing at all.
-constexpr uintmax_t kHeldNotesBytes = 5 * kBytesPerSecond;
+// FluidSynth's reverb rings on after a song that ends, and it dithers what it writes, so a song
+// that is over may keep the last bit or so (well below -60 dBFS).
 constexpr int kSongSilence = 32;
 
 TEST_F(DiskAudio, EveryGeneratedFileLoads) {
@@ -131,12 +136,9 @@ TEST_P(GeneratedFilePlays, AudibleAtFullVolumeAndSilentAtZero) {
   setVolume(handle, 255);
   EXPECT_GT(PeakOfNext(), kAudible);
 
+  // Silent at once, with the notes of a song that sound on: 0 is mixed as nothing at all.
   setVolume(handle, 0);
-  if (file.song) {
-    EXPECT_LE(PeakFrom(Written() + kSettleBytes + kHeldNotesBytes, kBytesPerSecond), kSongSilence);
-  } else {
-    EXPECT_EQ(PeakOfNext(), 0);
-  }
+  EXPECT_EQ(PeakFrom(Written() + kSettleBytes, kBytesPerSecond), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, GeneratedFilePlays, ::testing::ValuesIn(kGeneratedFiles), [](const auto& test) {
@@ -188,23 +190,22 @@ constexpr uintmax_t kAfterGameOverBytes = kGameOverBytes + 3 * kBytesPerSecond /
 TEST_F(DiskAudio, ASongPlayedOnceEndsAndALoopingOneStartsOver) {
   ASSERT_TRUE(InitMusic());
   const uint32_t gameOver = LoadSong(SoundFile("korvex_gameover.mid").c_str());
-  uintmax_t start = Written();
+  // Each time from when the song is in the stream, which is once PlaySong returns.
   PlaySong(gameOver, false);
   SetSongVolume(gameOver, 255);
+  uintmax_t start = Written();
   EXPECT_GT(PeakFrom(start + kSettleBytes), kAudible) << "first play";
   EXPECT_LE(PeakFrom(start + kSettleBytes + kAfterGameOverBytes), kSongSilence) << "over after one play";
 
-  start = Written();
   PlaySong(gameOver, true);
   SetSongVolume(gameOver, 255);
+  start = Written();
   EXPECT_GT(PeakFrom(start + kSettleBytes + kAfterGameOverBytes), kAudible) << "second time round";
 }
 
 TEST_F(DiskAudio, SongsTakeTurnsAndEachStartsFromItsBeginning) {
   ASSERT_TRUE(InitMusic());
-  const uint32_t title = LoadSong(SoundFile("korvex_titlescreen.mid").c_str());
-  const uint32_t dance = LoadSong(SoundFile("korvex_dance.mid").c_str());
-  const uint32_t gameOver = LoadSong(SoundFile("korvex_gameover.mid").c_str());
+  const auto [title, dance, gameOver] = LoadTheSongs();
   ASSERT_EQ(gameOver, 3u);
   // Each song in turn, each heard; the one before ends with it.
   for (const uint32_t song : {title, dance, title, gameOver}) {
@@ -213,13 +214,56 @@ TEST_F(DiskAudio, SongsTakeTurnsAndEachStartsFromItsBeginning) {
     EXPECT_GT(PeakOfNext(), kAudible) << "song " << song;
   }
   // The game-over song from its start again: over after one play, with nothing of the others.
-  const uintmax_t start = Written();
   PlaySong(gameOver, false);
   SetSongVolume(gameOver, 255);
+  const uintmax_t start = Written();
   EXPECT_LE(PeakFrom(start + kSettleBytes + kAfterGameOverBytes), kSongSilence);
   StopSong(gameOver);
   PlaySong(dance, true);
   EXPECT_GT(PeakOfNext(), kAudible) << "a stopped song leaves the synthesiser to the next";
+}
+
+// A song reads what its instruments need before it starts: while the songs play, one after the
+// other, the audio thread reads nothing from the disk, where it would wait while the device
+// runs dry.
+TEST_F(DiskAudio, PlayingTheSongsReadsNothingOnTheAudioThread) {
+  ASSERT_TRUE(InitMusic());
+  const auto [title, dance, gameOver] = LoadTheSongs();
+  ASSERT_EQ(gameOver, 3u);
+  // The thread names itself once it runs, before it writes anything.
+  ASSERT_TRUE(WaitForBytes(1)) << "the audio device stalled";
+  const std::optional<uint64_t> before = AudioThreadBytesRead();
+  ASSERT_TRUE(before.has_value()) << "no audio thread found";
+  for (const uint32_t song : {title, dance, gameOver, title}) {
+    PlaySong(song, false);
+    SetSongVolume(song, 255);
+    EXPECT_GT(PeakOfNext(), kAudible) << "song " << song;
+  }
+  EXPECT_EQ(AudioThreadBytesRead(), before);
+}
+
+// Closing, with a song and a sound playing, ends the audio thread before it returns; what was
+// loaded is let go, and the device plays again once it opens again.
+TEST_F(DiskAudio, CloseEndsTheAudioThreadAndTheDeviceOpensAgain) {
+  ASSERT_TRUE(mixer.Open());
+  const std::string dance = SoundFile("korvex_dance.mid");
+  const std::string line = SoundFile("linemade.wav");
+  mixer.PlaySong(mixer.LoadSong(dance.c_str()), true);
+  mixer.PlaySample(mixer.LoadSample(line.c_str()), true);
+  ASSERT_GT(PeakOfNext(), kAudible);
+  ASSERT_TRUE(AudioThreadBytesRead().has_value()) << "no audio thread found";
+
+  mixer.Close();
+  EXPECT_FALSE(AudioThreadBytesRead().has_value()) << "the audio thread outlived the device";
+  EXPECT_EQ(mixer.LoadSong(dance.c_str()), 0u);
+  EXPECT_EQ(mixer.PlaySample(1, false), -1) << "a sample of before";
+  mixer.PlaySong(1, true);  // a song of before: nothing
+
+  ASSERT_TRUE(mixer.Open());
+  const AudioBackend::SongId again = mixer.LoadSong(dance.c_str());
+  EXPECT_EQ(again, 1u);
+  mixer.PlaySong(again, true);
+  EXPECT_GT(PeakOfNext(), kAudible);
 }
 
 // --- Channels: a play that has no channel, or whose channel moved on, touches nothing else

@@ -60,4 +60,43 @@ TEST(PageKeys, AreTheVirtualKeysOfTheDesktop) {
   for (const auto& c : cases) EXPECT_EQ(Dovorud::Web::KeyOf(c.key, c.code), c.vk) << c.key << " " << c.code;
 }
 
+// The place is the key's USB HID usage, which the code names, whatever the layout types.
+TEST(PageKeys, SitWhereTheirCodeSays) {
+  const Dovorud::KeyboardKey w = Dovorud::Web::KeyboardKeyOf("z", "KeyW");  // a French keyboard
+  EXPECT_EQ(w.position, 0x1Au);
+  EXPECT_EQ(w.virtualKey, uint32_t{'Z'});
+  const Dovorud::KeyboardKey semicolon = Dovorud::Web::KeyboardKeyOf("\xc3\xb6", "Semicolon");  // a German one
+  EXPECT_EQ(semicolon.position, 0x33u);
+  EXPECT_EQ(semicolon.virtualKey, 0u);
+  const Dovorud::KeyboardKey unknown = Dovorud::Web::KeyboardKeyOf("a", "");  // an on-screen keyboard
+  EXPECT_EQ(unknown.position, 0u);
+  EXPECT_EQ(unknown.virtualKey, uint32_t{'A'});
+}
+
+TEST(PageKeys, NameThemselvesByOneCharacterTheyType) {
+  const struct {
+    const char* key;
+    const char* typed;
+  } cases[] = {{"z", "z"},
+               {"\xc3\xb6", "\xc3\xb6"},
+               {"\xe2\x82\xac", "\xe2\x82\xac"},
+               {";", ";"},
+               {"Enter", ""},
+               {"Dead", ""},
+               {" ", ""},
+               {"", ""},
+               {"\xc3\xb6x", ""}};
+  for (const auto& c : cases) EXPECT_EQ(Dovorud::Web::CharacterTyped(c.key), c.typed) << c.key;
+}
+
+TEST(PageKeys, LayoutCharactersBecomeUtf8) {
+  EXPECT_EQ(Dovorud::Web::Utf8Of('z'), "z");
+  EXPECT_EQ(Dovorud::Web::Utf8Of(0xF6), "\xc3\xb6");        // ö
+  EXPECT_EQ(Dovorud::Web::Utf8Of(0x20AC), "\xe2\x82\xac");  // €
+  EXPECT_EQ(Dovorud::Web::Utf8Of(0x1F600), "\xf0\x9f\x98\x80");
+  EXPECT_EQ(Dovorud::Web::Utf8Of(0), "");
+  EXPECT_EQ(Dovorud::Web::Utf8Of(0xD800), "");
+  EXPECT_EQ(Dovorud::Web::Utf8Of(0x110000), "");
+}
+
 }  // namespace

@@ -83,5 +83,26 @@ TEST(Clock, DeltaWrapsAtTheHour) {
   }
 }
 
+// A marathon or a rush is over from the hundredth its clock shows 0:00.00; a sprint counts up,
+// and practice and the tutorial have no clock to run out.
+TEST(Clock, RunsOutAtZeroOnlyWhereItCountsDown) {
+  struct Case {
+    int32_t mode;
+    int32_t left;  // hundredths on the display
+    bool out;
+  };
+  const Case cases[] = {
+      {MARATHON, 1, false}, {MARATHON, 0, true}, {MARATHON, -1, true}, {RUSH, 1, false},
+      {RUSH, 0, true},      {SPRINT, 0, false},  {PRACTICE, 0, false}, {TUTORIAL, -1, false},
+  };
+  for (const Case& c : cases) {
+    gGameMode = c.mode;
+    gTime_start = At(10, 59, 0, 0);
+    gTime_now = At(11, 1, 0, 50);  // 2:00.50 later, over the hour
+    gTimer = 12050 + c.left;
+    EXPECT_EQ(ClockRanOut(), c.out) << "mode " << c.mode << ", " << c.left << " left";
+  }
+}
+
 }  // namespace
 }  // namespace RozoRuzavaZed

@@ -31,7 +31,7 @@ void ClickAt(VirtualPlatform& platform, uint64_t ms, int32_t x, int32_t y) {
 }
 
 constexpr int32_t kLeftX = 323, kRightX = 623;
-constexpr int32_t RowY(int32_t row) { return 351 + 80 * (row - 1); }  // mode, music, sound, symbols
+constexpr int32_t RowY(int32_t row) { return 311 + 80 * (row - 1); }  // mode, music, sound, symbols
 constexpr int32_t kBackX = 350, kBackY = 710;
 
 TEST(OptionsScreen, ArrowsWrapBothWaysAndLeavingWritesTheFile) {
@@ -65,7 +65,7 @@ TEST(OptionsScreen, LeavingWithoutChangesStillRewritesTheFile) {
 // ways and wraps, and leaving writes the choice there, where the next start reads it.
 TEST(OptionsScreen, SymbolsRowSwitchesAndLeavingWritesPreferences) {
   GameWorld world({.symbols = true});
-  constexpr Rect kSwitch{350, 555, 250, 60};
+  constexpr Rect kSwitch{350, 515, 250, 60};
   const std::vector<uint32_t> on = LookOf(gBMP_switch[2], 0, kSwitch);
   const std::vector<uint32_t> off = LookOf(gBMP_switch[1], 0, kSwitch);
   ASSERT_NE(on, off);
@@ -79,7 +79,7 @@ TEST(OptionsScreen, SymbolsRowSwitchesAndLeavingWritesPreferences) {
   LoopOptions();
   EXPECT_EQ(shown, (std::vector<std::vector<uint32_t>>{on, off, on, off}));
   EXPECT_FALSE(gSymbols);
-  EXPECT_EQ(world.folder.Read("preferences"), "symbols = off\n");
+  EXPECT_TRUE(world.folder.Read("preferences").starts_with("symbols = off\n"));
   EXPECT_EQ(world.folder.Read("settings"), " 1 Game Mode\r\n 3 Sound Volume\r\n 3 Music Volume\r\n")
       << "the settings file stays three lines";
 
@@ -128,8 +128,9 @@ TEST(OptionsScreen, TitleSongVolumeFollowsTheMusicLevelWhileOpen) {
 class OptionsKeys : public ::testing::Test {
  protected:
   static constexpr Rect Arrow(int32_t row, int32_t side) {
-    return {310 + 300 * (side - 1), 330 + 80 * (row - 1), 26, 32};
+    return {310 + 300 * (side - 1), 290 + 80 * (row - 1), 26, 32};
   }
+  static constexpr Rect kChange{350, 595, 250, 60};
   static constexpr Rect kBack{225, 680, 250, 60};
 
   void SetUp() override {
@@ -144,6 +145,7 @@ class OptionsKeys : public ::testing::Test {
           arrows[Index(look)][Index(row - 1)][Index(side - 1)] = Region(at);
         }
       }
+      change[Index(look)] = LookOf(gBMP_button[kChangeButton][look], 0, kChange);
       back[Index(look)] = LookOf(gBMP_button[kBackButton][look], 0, kBack);
     }
   }
@@ -160,8 +162,10 @@ class OptionsKeys : public ::testing::Test {
       }
       focus += shown;
     }
-    const std::vector<uint32_t> button = Region(kBack);
-    focus += button == back[0] ? 'n' : button == back[1] ? 'h' : '?';
+    for (const auto& [at, looks] : {std::pair{kChange, &change}, std::pair{kBack, &back}}) {
+      const std::vector<uint32_t> button = Region(at);
+      focus += button == (*looks)[0] ? 'n' : button == (*looks)[1] ? 'h' : '?';
+    }
     return focus;
   }
 
@@ -174,26 +178,29 @@ class OptionsKeys : public ::testing::Test {
 
   static constexpr int32_t kRows = 4;
   std::array<std::array<std::array<std::vector<uint32_t>, 2>, kRows>, 2> arrows;  // [normal, hover][row][left, right]
+  std::array<std::vector<uint32_t>, 2> change;
   std::array<std::vector<uint32_t>, 2> back;
   std::vector<std::string> seen;
 };
 
 TEST_F(OptionsKeys, UpAndDownMoveOverTheRowsAndBackWhereLeftAndRightStepTheRow) {
   const std::vector<std::pair<uint32_t, std::string>> steps{
-      {0, "hnnnn"},
-      {Dovorud::VK_RIGHT, "hnnnn"},  // mode: marathon to rush
-      {Dovorud::VK_DOWN, "nhnnn"},
-      {Dovorud::VK_LEFT, "nhnnn"},  // music: medium to low
-      {Dovorud::VK_TAB, "nnhnn"},
-      {Dovorud::VK_RIGHT, "nnhnn"},  // sound: medium to high
-      {Dovorud::VK_RIGHT, "nnhnn"},  // high to off
-      {Dovorud::VK_DOWN, "nnnhn"},
-      {Dovorud::VK_RIGHT, "nnnhn"},  // symbols: off to on
-      {Dovorud::VK_DOWN, "nnnnh"},
-      {Dovorud::VK_RIGHT, "nnnnh"},  // nothing on BACK
-      {Dovorud::VK_DOWN, "hnnnn"},
-      {Dovorud::VK_RETURN, "hnnnn"},  // nothing on a row
-      {Dovorud::VK_UP, "nnnnh"},
+      {0, "hnnnnn"},
+      {Dovorud::VK_RIGHT, "hnnnnn"},  // mode: marathon to rush
+      {Dovorud::VK_DOWN, "nhnnnn"},
+      {Dovorud::VK_LEFT, "nhnnnn"},  // music: medium to low
+      {Dovorud::VK_TAB, "nnhnnn"},
+      {Dovorud::VK_RIGHT, "nnhnnn"},  // sound: medium to high
+      {Dovorud::VK_RIGHT, "nnhnnn"},  // high to off
+      {Dovorud::VK_DOWN, "nnnhnn"},
+      {Dovorud::VK_RIGHT, "nnnhnn"},  // symbols: off to on
+      {Dovorud::VK_DOWN, "nnnnhn"},
+      {Dovorud::VK_RIGHT, "nnnnhn"},  // nothing on the controls' button
+      {Dovorud::VK_DOWN, "nnnnnh"},
+      {Dovorud::VK_RIGHT, "nnnnnh"},  // nothing on BACK
+      {Dovorud::VK_DOWN, "hnnnnn"},
+      {Dovorud::VK_RETURN, "hnnnnn"},  // nothing on a row
+      {Dovorud::VK_UP, "nnnnnh"},
   };
   uint64_t t = 100;
   std::vector<std::string> expected;
@@ -213,7 +220,7 @@ TEST_F(OptionsKeys, UpAndDownMoveOverTheRowsAndBackWhereLeftAndRightStepTheRow) 
   EXPECT_GE(world.platform.Elapsed(), t + 200) << "its 100 ms pressed, then the 100 ms of leaving";
   EXPECT_LT(world.platform.Elapsed(), t + 250);
   EXPECT_EQ(world.folder.Read("settings"), " 2 Game Mode\r\n 1 Sound Volume\r\n 2 Music Volume\r\n");
-  EXPECT_EQ(world.folder.Read("preferences"), "symbols = on\n");
+  EXPECT_TRUE(world.folder.Read("preferences").starts_with("symbols = on\n"));
 }
 
 TEST_F(OptionsKeys, EscapeLeavesFromAnyRowAndWritesTheFile) {
@@ -239,14 +246,14 @@ TEST_F(OptionsKeys, AHeldKeyStepsWhileItRepeatsAndNotAfter) {
 }
 
 TEST_F(OptionsKeys, TheFocusFollowsThePointerOntoARowOrBack) {
-  world.platform.At(100, [this] { world.platform.MoveMouse(323, 511); });  // sound, left arrow
+  world.platform.At(100, [this] { world.platform.MoveMouse(323, 471); });  // sound, left arrow
   Look(150);
   world.platform.Tap(200, Dovorud::VK_RIGHT);                              // sound: medium to high
   world.platform.At(600, [this] { world.platform.MoveMouse(300, 710); });  // BACK
   Look(650);
   world.platform.Tap(700, Dovorud::VK_RETURN);
   LoopOptions();
-  EXPECT_EQ(seen, (std::vector<std::string>{"nnhnn", "nnnnh"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"nnhnnn", "nnnnnh"}));
   EXPECT_EQ(gSoundCheck, 4);
   EXPECT_LT(world.platform.Elapsed(), 950U);
 }

@@ -24,6 +24,9 @@ const std::string kDefaultSettings = " 1 Game Mode\r\n 3 Sound Volume\r\n 3 Musi
 const std::string kPlayersSettings = " 3 Game Mode\r\n 1 Sound Volume\r\n 4 Music Volume\r\n";
 const std::string kPlayersTable = "1\r\n  4200 ANN\r\n";
 const std::string kPlayersPreferences = "symbols = on\n";
+const std::string kDefaultPreferences =
+    "symbols = off\nkey-away = ArrowUp\nkey-towards = ArrowDown\nkey-left = ArrowLeft\nkey-right = ArrowRight\n"
+    "key-pause = KeyP\nkey-back = Escape\n";
 
 std::string CreateAndListen() {
   ::testing::internal::CaptureStdout();
@@ -41,7 +44,7 @@ TEST(CreateMissingPlayerFiles, GivesANewPlayerTheDefaultsAndEmptyTablesAndSaysSo
 
   EXPECT_EQ(folder.Read("settings"), kDefaultSettings);
   EXPECT_EQ(folder.Read("highscores"), "0\r\n");
-  EXPECT_EQ(folder.Read("preferences"), "symbols = off\n");
+  EXPECT_EQ(folder.Read("preferences"), kDefaultPreferences);
   EXPECT_EQ(console, SaysCreated(folder.Path() / "settings", "the default settings") +
                          SaysCreated(folder.Path() / "highscores", "empty tables") +
                          SaysCreated(folder.Path() / "preferences", "the default preferences"));
@@ -72,7 +75,7 @@ TEST_P(PlayerFilesPresent, OnlyTheMissingOneIsMadeAndThePlayersFilesKeepEveryByt
 
   EXPECT_EQ(folder.Read("settings"), c.settings ? kPlayersSettings : kDefaultSettings);
   EXPECT_EQ(folder.Read("highscores"), c.highscores ? kPlayersTable : "0\r\n");
-  EXPECT_EQ(folder.Read("preferences"), c.preferences ? kPlayersPreferences : "symbols = off\n");
+  EXPECT_EQ(folder.Read("preferences"), c.preferences ? kPlayersPreferences : kDefaultPreferences);
   EXPECT_EQ(console.find("settings") != std::string::npos, !c.settings) << console;
   EXPECT_EQ(console.find("highscores") != std::string::npos, !c.highscores) << console;
   EXPECT_EQ(console.find("preferences") != std::string::npos, !c.preferences) << console;

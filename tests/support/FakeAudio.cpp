@@ -23,6 +23,15 @@ bool FakeAudio::Open() {
   return open;
 }
 
+void FakeAudio::Close() {
+  calls.push_back({Op::Close, 0, 0});
+  open = false;
+  songs.clear();
+  current = 0;
+  samples.clear();
+  channels.assign(kChannels, Channel{});
+}
+
 AudioBackend::SongId FakeAudio::LoadSong(const char* file) {
   calls.push_back({Op::LoadSong, 0, 0});
   if (!open || !Readable(file)) return 0;

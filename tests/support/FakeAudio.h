@@ -16,6 +16,7 @@ class FakeAudio final : public AudioBackend {
  public:
   enum class Op {
     Open,
+    Close,
     LoadSong,
     PlaySong,
     StopSong,
@@ -61,6 +62,7 @@ class FakeAudio final : public AudioBackend {
   std::vector<Call> calls;
 
   bool Open() override;
+  void Close() override;
   SongId LoadSong(const char* file) override;
   void PlaySong(SongId song, bool loop) override;
   void StopSong(SongId song) override;

@@ -8,14 +8,14 @@
 #include "RozoRuzavaZed/rules/Colours.h"
 #include "RozoRuzavaZed/screens/Assets.h"
 
-GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside) {
+GameWorld::GameWorld(WorldSettings settings, Dovorud::Platform* outside, Music::AudioBackend* outsideAudio) {
   folder.Write("settings", RozoRuzavaZed::SettingsText(settings.mode, settings.sound, settings.music));
   folder.Write("preferences", settings.symbols ? "symbols = on\n" : "symbols = off\n");
   folder.Write("highscores", "0\r\n");
   RozoRuzavaZed::SetAssetFolder(ZANDOPLEX_BUILD_DIR);
 
   Dovorud::InstallPlatform(outside != nullptr ? *outside : platform);
-  Music::InstallAudioBackend(audio);
+  Music::InstallAudioBackend(outsideAudio != nullptr ? *outsideAudio : audio);
   RozoRuzavaZed::ForgetStartUp();
   RozoRuzavaZed::InitRozoRuzavaZed();
   Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);

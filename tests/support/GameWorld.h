@@ -36,8 +36,10 @@ RozoRuzavaZed::Arr<uint32_t, 1, 7> BaseColourQueue();
 
 class GameWorld {
  public:
-  // With `outside` the game runs on that platform instead (benchmarks use real time).
-  explicit GameWorld(WorldSettings settings = {}, Dovorud::Platform* outside = nullptr);
+  // With `outside` the game runs on that platform instead (benchmarks use real time), and with
+  // `outsideAudio` it plays through that back end.
+  explicit GameWorld(WorldSettings settings = {}, Dovorud::Platform* outside = nullptr,
+                     Music::AudioBackend* outsideAudio = nullptr);
   ~GameWorld();
   GameWorld(const GameWorld&) = delete;
   GameWorld& operator=(const GameWorld&) = delete;

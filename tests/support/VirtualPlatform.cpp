@@ -82,13 +82,19 @@ void VirtualPlatform::At(uint64_t ms, std::function<void()> action) { actions.em
 
 void VirtualPlatform::OnEveryWait(std::function<void()> action) { everyWait.push_back(std::move(action)); }
 
-void VirtualPlatform::Hold(uint32_t vk) { Dovorud::InputKey(vk, true); }
+void VirtualPlatform::Hold(uint32_t vk) { Hold(Dovorud::KeyboardKey{.virtualKey = vk}); }
 
-void VirtualPlatform::Release(uint32_t vk) { Dovorud::InputKey(vk, false); }
+void VirtualPlatform::Release(uint32_t vk) { Release(Dovorud::KeyboardKey{.virtualKey = vk}); }
 
-void VirtualPlatform::Tap(uint64_t ms, uint32_t vk) {
-  At(ms, [this, vk] { Hold(vk); });
-  At(ms + 50, [this, vk] { Release(vk); });
+void VirtualPlatform::Hold(Dovorud::KeyboardKey key) { Dovorud::InputKey(key, true); }
+
+void VirtualPlatform::Release(Dovorud::KeyboardKey key) { Dovorud::InputKey(key, false); }
+
+void VirtualPlatform::Tap(uint64_t ms, uint32_t vk) { Tap(ms, Dovorud::KeyboardKey{.virtualKey = vk}); }
+
+void VirtualPlatform::Tap(uint64_t ms, Dovorud::KeyboardKey key) {
+  At(ms, [this, key] { Hold(key); });
+  At(ms + 50, [this, key] { Release(key); });
 }
 
 void VirtualPlatform::LoseFocus() { Dovorud::InputFocusLost(); }

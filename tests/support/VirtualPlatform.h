@@ -47,10 +47,15 @@ class VirtualPlatform : public Dovorud::Platform {
   void At(uint64_t ms, std::function<void()> action);
   // Runs after each Wait's time step.
   void OnEveryWait(std::function<void()> action);
+  // A key that stands for its virtual key, whatever keys the player chose.
   void Hold(uint32_t vk);
   void Release(uint32_t vk);
+  // A key of the keyboard at its position, with what the layout makes of it.
+  void Hold(Dovorud::KeyboardKey key);
+  void Release(Dovorud::KeyboardKey key);
   // A key pressed at ms and let go 50 ms later: one press in the queue, held for a few passes.
   void Tap(uint64_t ms, uint32_t vk);
+  void Tap(uint64_t ms, Dovorud::KeyboardKey key);
   // The window loses the input focus.
   void LoseFocus();
   // Client coordinates; negatives wrap to 16 bits as the window system's do.

@@ -178,7 +178,7 @@ TEST_F(RollAnimationTest, RunningOutOfTimeStopsARollOnlyInTheTimedModes) {
     int32_t mode;
     bool completes;
   };
-  const Case cases[] = {{MARATHON, false}, {RUSH, false}, {SPRINT, true}, {TUTORIAL, true}};
+  const Case cases[] = {{MARATHON, false}, {RUSH, false}, {SPRINT, true}, {PRACTICE, true}, {TUTORIAL, true}};
   for (const Case& c : cases) {
     PlaceCube(4, 4);
     gGameMode = c.mode;

@@ -311,8 +311,10 @@ TEST_F(StatusDisplayTest, DrawStringAdvancesByTheGlyphsOwnWidths) {
     char c;
     int32_t advance;
   };
-  const Case cases[] = {{' ', 13}, {'!', 8},  {'/', 13}, {':', 8},  {'W', 25}, {'M', 20},
-                        {'H', 19}, {'A', 18}, {'Z', 18}, {'\0', 0}, {'7', 0},  {'a', 0}};
+  // Digits step as the tables' small digits; signs two beyond their pictures.
+  const Case cases[] = {{' ', 13}, {'!', 8},  {'/', 13}, {':', 8},  {'W', 25},  {'M', 20},
+                        {'H', 19}, {'A', 18}, {'Z', 18}, {'7', 14}, {'0', 14},  {';', 8},
+                        {'@', 22}, {'~', 18}, {'\0', 0}, {'a', 0},  {'\xc3', 0}};
   const int32_t x = 100;
   const int32_t y = 300;
   for (const Case& c : cases) {
@@ -326,7 +328,11 @@ TEST_F(StatusDisplayTest, DrawStringAdvancesByTheGlyphsOwnWidths) {
     char c;
     uint32_t picture;
     int32_t width;
-  } signs[] = {{'!', gBMP_letter_exclam, 6}, {':', gBMP_doubledot_small, 6}};
+  } signs[] = {{'!', gBMP_letter_exclam, 6},
+               {':', gBMP_doubledot_small, 6},
+               {'7', gBMP_nr[0][7], 14},
+               {';', gBMP_sign[';'], 6},
+               {'@', gBMP_sign['@'], 20}};
   for (const auto& sign : signs) {
     const auto expected = Picture(sign.picture, x, y, sign.width, 23);
     ClearBuffer();
@@ -342,6 +348,15 @@ TEST_F(StatusDisplayTest, DrawStringAdvancesByTheGlyphsOwnWidths) {
   EXPECT_EQ(ReadBlock(x, y, 17, 23), n);
   EXPECT_EQ(ReadBlock(x + 18, y, 13, 23), slash);
   EXPECT_EQ(ReadBlock(x + 31, y, 16, 23), a);
+}
+
+TEST_F(StatusDisplayTest, TextIsMeasuredAndToldDrawableAsTheDrawerDrawsIt) {
+  EXPECT_EQ(StringWidth("N/A"), 18 + 13 + 18);
+  EXPECT_EQ(StringWidth("KEYPAD 8"), 18 + 18 + 18 + 18 + 18 + 18 + 13 + 14);
+  EXPECT_EQ(StringWidth(""), 0);
+  for (const char* text : {"LEFT SHIFT", "KEYPAD 8", ";", "F11", "P/PAUSE:", ""})
+    EXPECT_TRUE(CanDrawString(text)) << text;
+  for (const char* text : {"\xc3\x96", "a", "TAB\t"}) EXPECT_FALSE(CanDrawString(text)) << text;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Painters.h"
 #include "Palette.h"
 #include "RozoRuzavaZed/Picture.h"
+#include "RozoRuzavaZed/Signs.h"
 
 namespace Pictures {
 
@@ -44,26 +45,23 @@ void AddLetter(std::vector<PictureEntry>& list, char letter) {
       [letter] { return Letter(letter); });
 }
 
-void AddButtons(std::vector<PictureEntry>& list) {
-  struct ButtonKind {
-    const char* name;
-    const char* label;
-    Hue hue;
-    int windowY;  // where the game shows it over the title picture
-  };
-  const std::array<ButtonKind, 6> kButtons = {{{"play", "PLAY", GREEN, 260},
-                                               {"tut", "TUTORIAL", CYAN, 340},
-                                               {"options", "OPTIONS", ORANGE, 420},
-                                               {"highscores", "HIGHSCORES", YELLOW, 500},
-                                               {"quit", "QUIT", RED, 580},
-                                               {"back", "BACK", PURPLE, 680}}};
+struct ButtonKind {
+  const char* name;
+  const char* label;
+  Hue hue;
+  // Where the game shows it over the title picture.
+  int windowX;
+  int windowY;
+};
+
+void AddButtons(std::vector<PictureEntry>& list, const std::vector<ButtonKind>& buttons) {
   const std::array<std::pair<const char*, Look>, 3> kLooks = {
       {{"_up", Look::UP}, {"_hover", Look::HOVER}, {"_down", Look::DOWN}}};
-  for (const ButtonKind& button : kButtons) {
+  for (const ButtonKind& button : buttons) {
     for (const auto& [suffix, look] : kLooks) {
       // An init-capture, as clang 14 (the fuzzing build's compiler) captures no structured binding.
       Add(list, std::string(button.name) + suffix, kPlateWidth, kPlateHeight,
-          [button, look = look] { return Button(button.label, button.hue, look, button.windowY); });
+          [button, look = look] { return Button(button.label, button.hue, look, button.windowX, button.windowY); });
     }
   }
 }
@@ -134,7 +132,12 @@ std::vector<PictureEntry> Catalog() {
   Add(list, "pause", 186, 77, [] { return Banner("PAUSE", 186, 77, YELLOW); });
   Add(list, "titlescreen", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT, [] { return TitleScreen(); });
   Add(list, "background", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT, [] { return PlayBackground(); });
-  AddButtons(list);
+  AddButtons(list, {{"play", "PLAY", GREEN, 225, 260},
+                    {"tut", "TUTORIAL", CYAN, 225, 340},
+                    {"options", "OPTIONS", ORANGE, 225, 420},
+                    {"highscores", "HIGHSCORES", YELLOW, 225, 500},
+                    {"quit", "QUIT", RED, 225, 580},
+                    {"back", "BACK", PURPLE, 225, 680}});
   AddCaption(list, "sound", "SOUND", 165);
   AddCaption(list, "music", "MUSIC", 154);
   AddPlates(list,
@@ -142,12 +145,12 @@ std::vector<PictureEntry> Catalog() {
              HuePlate("status_low", "LOW", GREEN, 1),
              HuePlate("status_medium", "MEDIUM", YELLOW, 2),
              HuePlate("status_high", "HIGH", ORANGE, 3)},
-            395);
+            355);
   AddCaption(list, "mode", "MODE", 145);
   AddPlates(list,
             {HuePlate("mode_marathon", "MARATHON", CYAN, -1), HuePlate("mode_3minrush", "3 MIN RUSH", ORANGE, -1),
              HuePlate("mode_sprint", "SPRINT", RED, -1), HuePlate("mode_practice", "PRACTICE", GREEN, -1)},
-            315);
+            275);
   struct CountdownKind {
     const char* name;
     const char* text;
@@ -163,7 +166,13 @@ std::vector<PictureEntry> Catalog() {
   AddArrows(list, "arrow_right", false);
   AddCaption(list, "symbols", "SYMBOLS", 215);
   AddPlates(list, {{"switch_off", "OFF", kEdge, Mix(kEdge, kGrid, 0.5f), -1}, HuePlate("switch_on", "ON", GREEN, -1)},
-            555);
+            515);
+  for (const RozoRuzavaZed::SignPicture& sign : RozoRuzavaZed::kSignPictures) {
+    Add(list, std::string("sign_") + sign.name, sign.width, kLetterHeight,
+        [sign] { return Sign(std::string(1, sign.sign).c_str(), sign.width, kLetterHeight); });
+  }
+  AddCaption(list, "controls", "CONTROLS", 250);
+  AddButtons(list, {{"change", "CHANGE", BLUE, 350, 595}, {"defaults", "DEFAULTS", GREEN, 225, 600}});
   return list;
 }
 

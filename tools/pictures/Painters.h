@@ -32,7 +32,7 @@ constexpr int kPlateHeight = 60;
 enum class Look { UP, HOVER, DOWN };
 // Buttons and plates are drawn opaque over the title picture at (windowX, windowY); their
 // rounded corners show the title picture as it is there.
-Canvas Button(const char* label, Hue hue, Look look, int windowY);
+Canvas Button(const char* label, Hue hue, Look look, int windowX, int windowY);
 // A sunken plate showing a value; `level` 1..3 lights that many bars of a meter, 0 none,
 // and a negative level shows no meter.
 Canvas ValuePlate(const char* label, Rgb light, Rgb dark, int level, int windowX, int windowY);

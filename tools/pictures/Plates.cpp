@@ -48,8 +48,8 @@ void PaintPlate(Canvas& canvas, Rgb border, Rgb faceTop, Rgb faceBottom) {
 
 }  // namespace
 
-Canvas Button(const char* label, Hue hue, Look look, int windowY) {
-  Canvas canvas = Behind(TitleScreen(), 225, windowY, kPlateWidth, kPlateHeight);
+Canvas Button(const char* label, Hue hue, Look look, int windowX, int windowY) {
+  Canvas canvas = Behind(TitleScreen(), windowX, windowY, kPlateWidth, kPlateHeight);
   const Rgb base = Shade(0, hue);
   // Pressed buttons sink: their face darkens towards the top and the content moves down.
   const int shift = look == Look::DOWN ? 1 : 0;

@@ -141,19 +141,21 @@ Canvas TitlePreview(const std::vector<Drawn>& pictures) {
 Canvas OptionsPreview(const std::vector<Drawn>& pictures) {
   Screen screen(pictures);
   screen.Draw("titlescreen", 1, 1);
-  screen.DrawMasked("mode", "modemask", 70, 320);
-  screen.DrawMasked("music", "musicmask", 70, 400);
-  screen.DrawMasked("sound", "soundmask", 70, 480);
-  screen.DrawMasked("symbols", "symbolsmask", 70, 560);
-  screen.Draw("mode_3minrush", 350, 315);
-  screen.Draw("status_medium", 350, 395);
-  screen.Draw("status_off", 350, 475);
-  screen.Draw("switch_on", 350, 555);
+  screen.DrawMasked("mode", "modemask", 70, 280);
+  screen.DrawMasked("music", "musicmask", 70, 360);
+  screen.DrawMasked("sound", "soundmask", 70, 440);
+  screen.DrawMasked("symbols", "symbolsmask", 70, 520);
+  screen.DrawMasked("controls", "controlsmask", 70, 600);
+  screen.Draw("mode_3minrush", 350, 275);
+  screen.Draw("status_medium", 350, 355);
+  screen.Draw("status_off", 350, 435);
+  screen.Draw("switch_on", 350, 515);
+  screen.Draw("change_hover", 350, 595);
   for (int row = 0; row < 4; ++row) {
     const bool hover = row == 1;
     screen.DrawMasked(hover ? "arrow_left_hover" : "arrow_left", hover ? "arrow_left_hover_mask" : "arrow_left_mask",
-                      310, 330 + 80 * row);
-    screen.DrawMasked("arrow_right", "arrow_right_mask", 610, 330 + 80 * row);
+                      310, 290 + 80 * row);
+    screen.DrawMasked("arrow_right", "arrow_right_mask", 610, 290 + 80 * row);
   }
   screen.Draw("back_up", 225, 680);
   return screen.Result();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Dovorud/Dovorud.h"
+#include "Dovorud/Keys.h"
 
 namespace Dovorud::Web {
 namespace {
@@ -45,6 +46,39 @@ uint32_t KeyOf(std::string_view key, std::string_view code) {
   // A letter of another script types what the game cannot show: the key's place says which.
   if (code.size() == 4 && code.substr(0, 3) == "Key") return LetterOrDigit(code[3]);
   return 0;
+}
+
+KeyboardKey KeyboardKeyOf(std::string_view key, std::string_view code) {
+  return {KeyPositionOf(code), KeyOf(key, code)};
+}
+
+std::string_view CharacterTyped(std::string_view key) {
+  if (key.empty() || static_cast<unsigned char>(key[0]) <= ' ' || key[0] == '\x7F') return {};
+  // The length of a UTF-8 character by its first byte.
+  const auto lead = static_cast<unsigned char>(key[0]);
+  const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  return key.size() == length ? key : std::string_view();
+}
+
+std::string Utf8Of(uint32_t codePoint) {
+  std::string text;
+  if (codePoint == 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return text;
+  if (codePoint < 0x80) {
+    text += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    text += static_cast<char>(0xC0 | (codePoint >> 6));
+    text += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    text += static_cast<char>(0xE0 | (codePoint >> 12));
+    text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (codePoint >> 18));
+    text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+  return text;
 }
 
 Gesture ReadGesture(double downX, double downY, double upX, double upY) {

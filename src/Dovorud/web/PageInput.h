@@ -4,13 +4,26 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "Dovorud/Platform.h"
 
 namespace Dovorud::Web {
 
 // The virtual key of a key event by its `key` (what it types, as the layout says) and, for
 // letters of another script, its `code` (where it sits); 0 for a key the game has no use for.
 uint32_t KeyOf(std::string_view key, std::string_view code);
+
+// The key of a key event: its place by its `code`, and its virtual key.
+KeyboardKey KeyboardKeyOf(std::string_view key, std::string_view code);
+
+// What a key typed, by its `key` when held alone, as a name for it: one character that is no
+// blank or control; empty for anything else ("Enter", "Dead", " ").
+std::string_view CharacterTyped(std::string_view key);
+
+// The UTF-8 text of one character; empty for a code point that is none.
+std::string Utf8Of(uint32_t codePoint);
 
 // What a finger did between touching the screen and letting go, in the screen's directions.
 enum class Gesture { TAP, LEFT, UP, RIGHT, DOWN };

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "Dovorud/Platform.h"
 #include "Fit.h"
 #include "PageInput.h"
 
@@ -23,7 +25,7 @@ struct Page {
   double stageTop = 0;
   // Held by the keyboard, so that a lost focus can let go of them: the page hears no key-up
   // once it has lost the focus.
-  std::array<bool, 256> keysHeld{};
+  std::vector<KeyboardKey> keysHeld;
   bool buttonHeld = false;
   // The finger followed, from where it went down; negative while none is.
   int32_t touch = -1;
@@ -38,8 +40,8 @@ Point PicturePoint(double clientX, double clientY);
 
 // Presses and lets go of keys and the left button; what is let go before the game has seen it
 // held stays held until it has.
-void PressKey(uint32_t key);
-void ReleaseKey(uint32_t key);
+void PressKey(KeyboardKey key);
+void ReleaseKey(KeyboardKey key);
 void PressButton();
 void ReleaseButton();
 // The page lost the focus or went out of sight: the game hears of it, and whatever the page

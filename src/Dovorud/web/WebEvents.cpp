@@ -5,14 +5,31 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "Dovorud/Keys.h"
 #include "Dovorud/Platform.h"
 #include "WebEdge.h"
 
 // clang-format off
 EM_JS(void, page_toggle_fullscreen, (), {
   Module.zandoplexPage.toggleFullscreen();
+});
+
+// Asks the browser, where it tells, what the player's layout types on each key; the page calls
+// zandoplex_layout_known once it knows.
+EM_JS(void, page_read_layout, (), {
+  Module.zandoplexPage.readLayout();
+});
+
+// What the layout types on the key of this code, as a code point; 0 where it does not say.
+EM_JS(uint32_t, page_layout_character, (const char* code), {
+  return Module.zandoplexPage.layoutCharacter(UTF8ToString(code));
 });
 
 // clang-format on
@@ -23,19 +40,37 @@ namespace {
 const char* const WINDOW = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 constexpr uint32_t F1 = 112;
 constexpr uint32_t F12 = 123;
+constexpr uint32_t F1_AT = 58;  // positions of F1 and F12
+constexpr uint32_t F12_AT = 69;
 constexpr unsigned short MAIN_BUTTON = 0;
 constexpr unsigned short SECOND_BUTTON = 2;
 
-uint32_t KeyOf(const EmscriptenKeyboardEvent& event) { return Web::KeyOf(event.key, event.code); }
+KeyboardKey KeyOf(const EmscriptenKeyboardEvent& event) { return KeyboardKeyOf(event.key, event.code); }
 
 // Alt+Enter toggles fullscreen, as on the desktop, and is nothing to the game.
 bool TogglesFullscreen(const EmscriptenKeyboardEvent& event) {
-  return event.altKey && KeyOf(event) == VK_RETURN && !event.ctrlKey && !event.metaKey;
+  return event.altKey && KeyOf(event).virtualKey == VK_RETURN && !event.ctrlKey && !event.metaKey;
+}
+
+bool FunctionKey(const KeyboardKey& key) {
+  return (key.virtualKey >= F1 && key.virtualKey <= F12) || (key.position >= F1_AT && key.position <= F12_AT);
 }
 
 // Keys held with Ctrl or Cmd, and the function keys, are the browser's.
-bool ForTheGame(const EmscriptenKeyboardEvent& event, uint32_t key) {
-  return key != 0 && !event.ctrlKey && !event.metaKey && (key < F1 || key > F12);
+bool ForTheGame(const EmscriptenKeyboardEvent& event, const KeyboardKey& key) {
+  return (key.position != 0 || key.virtualKey != 0) && !event.ctrlKey && !event.metaKey && !FunctionKey(key);
+}
+
+// A key pressed alone types what its name is in the player's layout.
+void NameKey(const EmscriptenKeyboardEvent& event, uint32_t position) {
+  if (position == 0 || event.shiftKey || event.altKey || event.ctrlKey || event.metaKey) return;
+  const std::string_view typed = CharacterTyped(event.key);
+  if (!typed.empty()) InputKeyCharacter(position, typed);
+}
+
+// The same key of the keyboard: by its place, or by its virtual key where it has none.
+bool SameKey(const KeyboardKey& a, const KeyboardKey& b) {
+  return a.position != 0 ? a.position == b.position : b.position == 0 && a.virtualKey == b.virtualKey;
 }
 
 EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
@@ -43,18 +78,26 @@ EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     if (!event->repeat) page_toggle_fullscreen();
     return EM_TRUE;
   }
-  const uint32_t key = KeyOf(*event);
+  const KeyboardKey key = KeyOf(*event);
   if (!ForTheGame(*event, key)) return EM_FALSE;
-  ThePage().keysHeld[key] = true;
+  NameKey(*event, key.position);
+  std::vector<KeyboardKey>& held = ThePage().keysHeld;
+  if (std::none_of(held.begin(), held.end(), [&key](const KeyboardKey& k) { return SameKey(k, key); })) {
+    held.push_back(key);
+  }
   PressKey(key);
   return EM_TRUE;
 }
 
 EM_BOOL KeyUp(int, const EmscriptenKeyboardEvent* event, void*) {
-  const uint32_t key = KeyOf(*event);
-  if (key == 0 || !ThePage().keysHeld[key]) return EM_FALSE;
-  ThePage().keysHeld[key] = false;
-  ReleaseKey(key);
+  const KeyboardKey key = KeyOf(*event);
+  std::vector<KeyboardKey>& held = ThePage().keysHeld;
+  const auto found = std::find_if(held.begin(), held.end(), [&key](const KeyboardKey& k) { return SameKey(k, key); });
+  if (found == held.end()) return EM_FALSE;
+  // As it went down: the layout may have changed meanwhile.
+  const KeyboardKey down = *found;
+  held.erase(found);
+  ReleaseKey(down);
   return EM_TRUE;
 }
 
@@ -113,8 +156,9 @@ EM_BOOL TouchEnd(int, const EmscriptenTouchEvent* event, void*) {
   const auto y = static_cast<double>(point->clientY);
   const Gesture gesture = ReadGesture(page.touchX, page.touchY, x, y);
   if (gesture != Gesture::TAP) {
-    PressKey(ArrowOf(gesture));
-    ReleaseKey(ArrowOf(gesture));
+    const KeyboardKey arrow{.virtualKey = ArrowOf(gesture)};
+    PressKey(arrow);
+    ReleaseKey(arrow);
     return EM_TRUE;
   }
   const Point at = PicturePoint(x, y);
@@ -168,9 +212,9 @@ Point PicturePoint(double clientX, double clientY) {
                    {static_cast<int32_t>(clientX - page.stageLeft), static_cast<int32_t>(clientY - page.stageTop)});
 }
 
-void PressKey(uint32_t key) { InputKey(key, true); }
+void PressKey(KeyboardKey key) { InputKey(key, true); }
 
-void ReleaseKey(uint32_t key) { InputKeyLetGoWhenSeen(key); }
+void ReleaseKey(KeyboardKey key) { InputKeyLetGoWhenSeen(key); }
 
 void PressButton() {
   ThePage().buttonHeld = true;
@@ -184,17 +228,16 @@ void ReleaseButton() {
 
 void LoseFocus() {
   Page& page = ThePage();
-  for (uint32_t key = 0; key < page.keysHeld.size(); ++key) {
-    if (!page.keysHeld[key]) continue;
-    page.keysHeld[key] = false;
-    ReleaseKey(key);
-  }
+  for (const KeyboardKey& key : std::exchange(page.keysHeld, {})) ReleaseKey(key);
   if (page.buttonHeld) ReleaseButton();
   page.touch = -1;
   InputFocusLost();
 }
 
-void Listen() { Handlers(true); }
+void Listen() {
+  Handlers(true);
+  page_read_layout();
+}
 
 void StopListening() { Handlers(false); }
 
@@ -202,8 +245,18 @@ void StopListening() { Handlers(false); }
 
 // The buttons the page shows on touch screens: Pause, Back and OK hold P, Esc and Enter.
 extern "C" {
-EMSCRIPTEN_KEEPALIVE void zandoplex_press_key(uint32_t key) { Dovorud::Web::PressKey(key); }
-EMSCRIPTEN_KEEPALIVE void zandoplex_release_key(uint32_t key) { Dovorud::Web::ReleaseKey(key); }
+EMSCRIPTEN_KEEPALIVE void zandoplex_press_key(uint32_t key) { Dovorud::Web::PressKey({.virtualKey = key}); }
+EMSCRIPTEN_KEEPALIVE void zandoplex_release_key(uint32_t key) { Dovorud::Web::ReleaseKey({.virtualKey = key}); }
+// The page has read the player's layout: every key the game knows is named by it.
+EMSCRIPTEN_KEEPALIVE void zandoplex_layout_known() {
+  for (uint32_t position = 1; position < Dovorud::KEY_POSITIONS; ++position) {
+    const std::string_view code = Dovorud::KeyCodeOf(position);
+    if (code.empty()) continue;
+    const std::string text(code);
+    const std::string typed = Dovorud::Web::Utf8Of(page_layout_character(text.c_str()));
+    if (!Dovorud::Web::CharacterTyped(typed).empty()) Dovorud::InputKeyCharacter(position, typed);
+  }
+}
 // For the page's tests: presses let go that the game has yet to see.
 EMSCRIPTEN_KEEPALIVE uint32_t zandoplex_presses_waiting() { return Dovorud::InputWaitingToBeSeen(); }
 }

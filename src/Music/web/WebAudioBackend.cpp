@@ -186,9 +186,7 @@ constexpr double kFullVolume = 255.0;
 
 class WebAudioBackend final : public AudioBackend {
  public:
-  ~WebAudioBackend() override {
-    if (open) audio_close();
-  }
+  ~WebAudioBackend() override { Close(); }
   WebAudioBackend() = default;
   WebAudioBackend(const WebAudioBackend&) = delete;
   WebAudioBackend& operator=(const WebAudioBackend&) = delete;
@@ -196,6 +194,11 @@ class WebAudioBackend final : public AudioBackend {
   bool Open() override {
     if (!open) open = audio_open() != 0;
     return open;
+  }
+  void Close() override {
+    if (open) audio_close();
+    open = false;
+    songs = 0;
   }
 
   SongId LoadSong(const char* file) override {

@@ -143,6 +143,7 @@ bool FindAndLockBlock(CubeRC cube) {
       if (CheckRelPos(pos, v.a) && CheckRelPos(pos, v.b)) {
         LockRelPos(pos, v.a);
         LockRelPos(pos, v.b);
+        ++gTally.blocks[index];
         gTime_now = Dovorud::Now();
         AddScore();
         gTime_prev = gTime_now;

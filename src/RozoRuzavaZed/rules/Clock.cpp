@@ -15,4 +15,8 @@ int32_t TimeDeltaHundreds(const DateTime& time1, const DateTime& time2) {
   return h2 >= h1 ? h2 - h1 : h2 + kHundredthsPerHour - h1;
 }
 
+bool ClockRanOut() {
+  return (gGameMode == MARATHON || gGameMode == RUSH) && gTimer <= TimeDeltaHundreds(gTime_start, gTime_now);
+}
+
 }  // namespace RozoRuzavaZed

@@ -98,6 +98,7 @@ void FindAndUnlockLines() {
     return;
   }
   if (lines <= 5) {
+    ++gTally.linesAtOnce[static_cast<std::size_t>(lines - 1)];
     // The product lands exactly on a half for 430 and 1000 points at levels 2 and 3; the line
     // points the game shows its players round those up (495, 1323).
     const float points = kLinePoints[lines] * LevelFactor();

@@ -28,6 +28,7 @@ void AddToTimer(int32_t lines) {
 
 void ResetGlobals() {
   ClearGameFldAll();
+  gTally = {};
   gTimer = kRushTime;
   gScore = 0;
   gLines = 0;

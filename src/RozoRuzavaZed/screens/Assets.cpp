@@ -10,6 +10,8 @@
 #include "Music/Music.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/Picture.h"
+#include "RozoRuzavaZed/Signs.h"
+#include "RozoRuzavaZed/screens/Buttons.h"
 
 namespace RozoRuzavaZed {
 
@@ -31,8 +33,8 @@ uint32_t LoadSoundFile(const std::string& name) { return Music::LoadSound(AssetF
 uint32_t LoadSongFile(const std::string& name) { return Music::LoadSong(AssetFile("sound/" + name).c_str()); }
 
 constexpr uint32_t kLetterHeight = 23;
-constexpr uint32_t kButtonWidth = 250;
-constexpr uint32_t kButtonHeight = 60;
+constexpr auto kPlateWidth = static_cast<uint32_t>(kButtonWidth);
+constexpr auto kPlateHeight = static_cast<uint32_t>(kButtonHeight);
 
 // Picture widths of the letters A..Z; the text drawer steps by its own advances.
 // clang-format off
@@ -68,16 +70,17 @@ void LoadLetters() {
   }
 }
 
+// The button's three looks into its row of gBMP_button.
+void LoadButton(int button, const std::string& name) {
+  constexpr std::array<const char*, 3> kLooks = {"_up", "_hover", "_down"};
+  for (int look = 0; look <= 2; ++look) {
+    gBMP_button[button][look] = LoadPicture(name + kLooks[static_cast<std::size_t>(look)], kPlateWidth, kPlateHeight);
+  }
+}
+
 void LoadButtons() {
   constexpr std::array<const char*, 6> kButtonNames = {"play", "tut", "options", "highscores", "quit", "back"};
-  constexpr std::array<const char*, 3> kLooks = {"_up", "_hover", "_down"};
-  for (int button = 1; button <= 6; ++button) {
-    for (int look = 0; look <= 2; ++look) {
-      gBMP_button[button][look] = LoadPicture(
-          std::string(kButtonNames[static_cast<std::size_t>(button - 1)]) + kLooks[static_cast<std::size_t>(look)],
-          kButtonWidth, kButtonHeight);
-    }
-  }
+  for (int button = 1; button <= 6; ++button) LoadButton(button, kButtonNames[static_cast<std::size_t>(button - 1)]);
 }
 
 // Four pictures of one kind into slots 1..4.
@@ -136,18 +139,25 @@ void LoadBitmapsCube() {
                {&gBMP_soundmask, "soundmask", 165, 42},
                {&gBMP_music, "music", 154, 42},
                {&gBMP_musicmask, "musicmask", 154, 42}});
-  LoadFour(gBMP_status, {"status_off", "status_low", "status_medium", "status_high"}, kButtonWidth, kButtonHeight);
+  LoadFour(gBMP_status, {"status_off", "status_low", "status_medium", "status_high"}, kPlateWidth, kPlateHeight);
   LoadSingles({{&gBMP_mode, "mode", 145, 42}, {&gBMP_modemask, "modemask", 145, 42}});
-  LoadFour(gBMP_game_mode, {"mode_marathon", "mode_3minrush", "mode_sprint", "mode_practice"}, kButtonWidth,
-           kButtonHeight);
+  LoadFour(gBMP_game_mode, {"mode_marathon", "mode_3minrush", "mode_sprint", "mode_practice"}, kPlateWidth,
+           kPlateHeight);
   LoadFour(gBMP_countdown, {"countdown_one", "countdown_two", "countdown_three", "countdown_go"}, 60, 60);
   LoadArrow(gBMP_arrow[1], "arrow_left");
   LoadArrow(gBMP_arrow[2], "arrow_right");
   // Pictures that came later, after the first 108, so that those keep their handles.
   LoadSingles({{&gBMP_symbols, "symbols", 215, 42},
                {&gBMP_symbolsmask, "symbolsmask", 215, 42},
-               {&gBMP_switch[1], "switch_off", kButtonWidth, kButtonHeight},
-               {&gBMP_switch[2], "switch_on", kButtonWidth, kButtonHeight}});
+               {&gBMP_switch[1], "switch_off", kPlateWidth, kPlateHeight},
+               {&gBMP_switch[2], "switch_on", kPlateWidth, kPlateHeight}});
+  for (const SignPicture& sign : kSignPictures) {
+    gBMP_sign[sign.sign] =
+        LoadPicture(std::string("sign_") + sign.name, static_cast<uint32_t>(sign.width), kLetterHeight);
+  }
+  LoadSingles({{&gBMP_controls, "controls", 250, 42}, {&gBMP_controlsmask, "controlsmask", 250, 42}});
+  LoadButton(kChangeButton, "change");
+  LoadButton(kDefaultsButton, "defaults");
 }
 
 void LoadSoundsCube() {

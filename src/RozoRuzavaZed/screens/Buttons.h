@@ -6,14 +6,17 @@
 
 namespace RozoRuzavaZed {
 
-// Picture buttons, the six of gBMP_button, are this large.
+// Picture buttons, those of gBMP_button, are this large.
 constexpr int32_t kButtonWidth = 250;
 constexpr int32_t kButtonHeight = 60;
 // An arrow answers the pointer in a rectangle taller than its 26 x 32 picture.
 constexpr int32_t kArrowWidth = 26;
 constexpr int32_t kArrowHeight = 42;
-// The back button of the options and highscore screens: its row of gBMP_button.
+// The back button of the options and highscore screens: its row of gBMP_button; then the button
+// to the controls on the options screen, and the controls' button that puts the keys back.
 constexpr int32_t kBackButton = 6;
+constexpr int32_t kChangeButton = 7;
+constexpr int32_t kDefaultsButton = 8;
 
 // The pointer (gMouseX, gMouseY) is strictly inside the rectangle.
 bool PointerOver(int32_t buttonx1, int32_t buttony1, int32_t buttonx2, int32_t buttony2);

@@ -13,6 +13,7 @@
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/screens/MenuKeys.h"
 #include "RozoRuzavaZed/screens/ReplayShelf.h"
+#include "RozoRuzavaZed/screens/StatisticsPage.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
@@ -22,7 +23,6 @@ namespace RozoRuzavaZed {
 namespace {
 
 constexpr int32_t kSmallDigits = 0;
-constexpr int32_t kDigitWidth = 14;
 // Sprint times are stored as unsigned hundredths.
 constexpr auto kPerMinute = static_cast<uint32_t>(kHundredthsPerMinute);
 constexpr auto kPerSecond = static_cast<uint32_t>(kHundredthsPerSecond);
@@ -52,7 +52,7 @@ std::string_view WholeName(const HighScoreType& entry) { return {entry.name.data
 void DrawTwoDigits(uint32_t value, int32_t unitsX, int32_t y) {
   const auto number = static_cast<int32_t>(value % 100);
   for (int32_t pos = 1; pos <= 2; ++pos) {
-    DrawNr(kSmallDigits, number, pos, static_cast<uint32_t>(unitsX - kDigitWidth * (pos - 1)),
+    DrawNr(kSmallDigits, number, pos, static_cast<uint32_t>(unitsX - kSmallDigitWidth * (pos - 1)),
            static_cast<uint32_t>(y));
   }
 }
@@ -162,6 +162,16 @@ void DrawScoreBoard(int32_t temp_gamemode) {
 
 using TableReplays = Arr<std::string, 1, kHighscoreEntries>;
 
+// The three tables come first, then the statistics of the same three modes.
+constexpr int32_t kPages = 2 * SPRINT;
+
+bool IsTablePage(int32_t page) { return page <= SPRINT; }
+
+// The replays of a table page's entries; a statistics page has none.
+TableReplays ReplaysOfPage(int32_t page, const std::vector<ShelvedReplay>& shelved) {
+  return IsTablePage(page) ? ReplaysOfTable(page, shelved) : TableReplays{};
+}
+
 // The table, a triangle before each entry that has a replay and a frame round the chosen entry.
 void DrawTableWithReplays(int32_t mode, const TableReplays& replays, int32_t chosen) {
   DrawScoreBoard(mode);
@@ -177,6 +187,14 @@ void DrawTableWithReplays(int32_t mode, const TableReplays& replays, int32_t cho
   }
 }
 
+void DrawHighscorePage(int32_t page, const TableReplays& replays, int32_t chosen) {
+  if (IsTablePage(page)) {
+    DrawTableWithReplays(page, replays, chosen);
+  } else {
+    DrawStatisticsPage(page - SPRINT);
+  }
+}
+
 // The entry under the pointer, or kNoEntry.
 int32_t EntryUnderPointer() {
   for (int32_t r = 1; r <= kHighscoreEntries; ++r) {
@@ -185,9 +203,9 @@ int32_t EntryUnderPointer() {
   return kNoEntry;
 }
 
-void DrawHighscoreScreen(int32_t mode, const TableReplays& replays, int32_t chosen) {
+void DrawHighscoreScreen(int32_t page, const TableReplays& replays, int32_t chosen) {
   Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
-  DrawTableWithReplays(mode, replays, chosen);
+  DrawHighscorePage(page, replays, chosen);
   for (int32_t side = 0; side < 2; ++side) {
     Dovorud::DrawMaskBitmap(gBMP_arrow[side + 1][0], gBMP_arrow[side + 1][1], ArrowX(side), kArrowY1);
   }
@@ -202,7 +220,7 @@ void DrawScore(uint32_t score, int32_t x, int32_t y) {
   const auto value = static_cast<int32_t>(std::min(score, kStoredNumberLimit));
   const int32_t digits = FindMagn(value);
   for (int32_t pos = 1; pos <= digits; ++pos) {
-    DrawNr(kSmallDigits, value, pos, static_cast<uint32_t>(x - kDigitWidth * pos), static_cast<uint32_t>(y));
+    DrawNr(kSmallDigits, value, pos, static_cast<uint32_t>(x - kSmallDigitWidth * pos), static_cast<uint32_t>(y));
   }
 }
 
@@ -262,10 +280,10 @@ void LoopHighscores(const ReplayWatcher& watch) {
   StartMenu(keys);
   keys.item = kNoEntry;
   // Opens on the table of the chosen mode; practice has none, so marathon stands in.
-  int32_t temp_gamemode = gGameMode >= MARATHON && gGameMode <= SPRINT ? gGameMode : MARATHON;
+  int32_t page = gGameMode >= MARATHON && gGameMode <= SPRINT ? gGameMode : MARATHON;
   const std::vector<ShelvedReplay> shelved = ShelvedReplays();
-  TableReplays replays = ReplaysOfTable(temp_gamemode, shelved);
-  DrawHighscoreScreen(temp_gamemode, replays, keys.item);
+  TableReplays replays = ReplaysOfPage(page, shelved);
+  DrawHighscoreScreen(page, replays, keys.item);
   bool clicked_back = false;
   bool back_state = false;
   bool mouse_down = false;
@@ -276,15 +294,16 @@ void LoopHighscores(const ReplayWatcher& watch) {
     const int32_t chosen = keys.item;
     const BackRequest back = ReadTableKeys(keys, change_option);
     if (back == BACK_AT_ONCE) break;
+    if (!IsTablePage(page)) keys.item = kNoEntry;  // a statistics page has no entries to choose
     // An entry chosen, Enter watches its replay; a click on an entry with one does too.
     int32_t to_watch = back == BACK_PRESSED && keys.item != kNoEntry ? keys.item : kNoEntry;
-    const int32_t under = EntryUnderPointer();
+    const int32_t under = IsTablePage(page) ? EntryUnderPointer() : kNoEntry;
     const bool down = under != kNoEntry && Dovorud::MouseLeft();
     if (down && !mouse_down) to_watch = under;
     mouse_down = down;
     if (to_watch != kNoEntry && !replays[to_watch].empty() && watch) {
       watch(replays[to_watch]);
-      DrawHighscoreScreen(temp_gamemode, replays, keys.item);
+      DrawHighscoreScreen(page, replays, keys.item);
     }
     CheckButton(kBackX1, kBackY1, kBackX2, kBackY2, back_state, clicked_back, gBMP_button[kBackButton]);
     if (back == BACK_PRESSED && keys.item == kNoEntry && !clicked_back)
@@ -295,21 +314,22 @@ void LoopHighscores(const ReplayWatcher& watch) {
       CheckButton(ArrowX(side), kArrowY1, ArrowX(side) + kArrowWidth, kArrowY2, arrow_state[s], change_option[s],
                   gBMP_arrow[side + 1]);
     }
-    const int32_t shown_mode = temp_gamemode;
+    const int32_t shown_page = page;
     if (change_option[0]) {
-      temp_gamemode = temp_gamemode == MARATHON ? SPRINT : temp_gamemode - 1;
-      DrawScoreBoard(temp_gamemode);
+      page = page == 1 ? kPages : page - 1;
       change_option[0] = false;
-      Dovorud::Wait(kTableStepMs);
     } else if (change_option[1]) {
-      temp_gamemode = temp_gamemode == SPRINT ? MARATHON : temp_gamemode + 1;
-      DrawScoreBoard(temp_gamemode);
+      page = page == kPages ? 1 : page + 1;
       change_option[1] = false;
-      Dovorud::Wait(kTableStepMs);
     }
-    if (temp_gamemode != shown_mode || keys.item != chosen) {
-      replays = ReplaysOfTable(temp_gamemode, shelved);
-      DrawTableWithReplays(temp_gamemode, replays, keys.item);
+    if (!IsTablePage(page)) keys.item = kNoEntry;
+    if (page != shown_page || keys.item != chosen) {
+      replays = ReplaysOfPage(page, shelved);
+      DrawHighscorePage(page, replays, keys.item);
+    }
+    if (page != shown_page) {
+      Dovorud::UpdateWindow();
+      Dovorud::Wait(kTableStepMs);
     }
     Dovorud::UpdateWindow();
     Dovorud::Wait(kPassMs);

@@ -75,10 +75,12 @@ void CheckPauseGame(int32_t& pausetime_prev, int32_t& time_now_hundreds, CubeRC 
     Music::PauseSong(gMID[2], true);
   }
   // Bank the time run so far; the clock restarts when play resumes.
+  const int32_t played = TimeDeltaHundreds(gTime_start, gTime_now);
+  gTally.hundredthsPlayed += static_cast<uint32_t>(played);
   if (gGameMode == SPRINT) {
-    gTimer += TimeDeltaHundreds(gTime_start, gTime_now);
+    gTimer += played;
   } else {
-    gTimer -= TimeDeltaHundreds(gTime_start, gTime_now);
+    gTimer -= played;
   }
   Dovorud::DrawBitmap(gBMP_pause, 240, 410);
   Dovorud::UpdateWindow();

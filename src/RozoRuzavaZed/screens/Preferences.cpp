@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/screens/Controls.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 
 namespace RozoRuzavaZed {
@@ -36,8 +37,22 @@ constexpr Preference Switch(std::string_view name, std::string_view fallback) {
           [] { return std::string(value ? "on" : "off"); }};
 }
 
+// A key of the player's controls, by its code.
+template <std::size_t action>
+constexpr Preference Key() {
+  return {kActions[action].preference, kActions[action].defaultKey,
+          [](std::string_view text) { return ReadActionKey(action, text); },
+          [] { return std::string(ActionKeyCode(action)); }};
+}
+
 // In the order they are written.
-constexpr std::array<Preference, 1> kPreferences = {Switch<gSymbols>("symbols", "off")};
+constexpr std::array<Preference, 7> kPreferences = {Switch<gSymbols>("symbols", "off"),
+                                                    Key<kRollAway>(),
+                                                    Key<kRollTowards>(),
+                                                    Key<kRollLeft>(),
+                                                    Key<kRollRight>(),
+                                                    Key<kPause>(),
+                                                    Key<kBack>()};
 
 // The lines of names the game does not know, as last read: name, value.
 std::vector<std::pair<std::string, std::string>> gOtherLines;
@@ -84,14 +99,12 @@ void AppendLine(std::string& text, std::string_view name, std::string_view value
 
 bool ReadPreferencesText(std::string_view text) {
   for (const Preference& preference : kPreferences) preference.read(preference.fallback);
+  StartReadingKeys();
   gOtherLines.clear();
   std::vector<std::string_view> seen;
   bool whole = true;
   while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::string_view line = TakeLine(text);
     if (Trimmed(line).empty()) continue;
     if (!ReadLine(line, seen)) whole = false;
   }

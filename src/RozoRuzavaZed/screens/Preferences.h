@@ -12,7 +12,7 @@ constexpr const char* kPreferencesFile = "preferences";
 
 // Reads the file; a preference it does not set keeps its default. False when the file could not
 // be read whole (a line that is no "name = value", a value its preference does not take, a name
-// given twice, a file too long), which writing it back would lose.
+// given twice, a key given to two actions, a file too long), which writing it back would lose.
 bool RdPreferences();
 void WrPreferences();
 // A new player's "preferences", every one at its default; false when the file is there already.

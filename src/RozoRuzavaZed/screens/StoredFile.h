@@ -58,6 +58,9 @@ struct StoredUpdate {
 void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::string_view text)>& update,
                       const std::function<void(const Dovorud::SaveLock& lock)>& alongside = {});
 
+// Takes the next line off the text: the line without its end ("\n" or "\r\n").
+std::string_view TakeLine(std::string_view& text);
+
 // value in decimal, padded with spaces on the left to width characters; a longer number
 // takes the room it needs.
 std::string RightAligned(uint32_t value, std::size_t width);

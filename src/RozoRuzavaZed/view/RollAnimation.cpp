@@ -49,10 +49,6 @@ void DrawSequence(const CubeRC& cube, CardinalDirectionType direction, PosType p
   DrawGrid();
 }
 
-bool GameTimeRanOut() {
-  return gTimer < TimeDeltaHundreds(gTime_start, gTime_now) && gGameMode != SPRINT && gGameMode != TUTORIAL;
-}
-
 bool TimeBasedMovement(CubeRC& cube, CardinalDirectionType direction, PosType pos, uint32_t stdpt, char axe,
                        float sense) {
   DrawCubeBlack(cube);
@@ -66,7 +62,7 @@ bool TimeBasedMovement(CubeRC& cube, CardinalDirectionType direction, PosType po
       const float step = sense * 90 * static_cast<float>(dtime) / kRollHundredths;
       RotCube(cube, pt, axe, step);
       DrawSequence(cube, direction, pos);
-      if (GameTimeRanOut()) {
+      if (ClockRanOut()) {
         // The game is over: the cube stays tilted where the time caught it.
         DrawCubeFaces(cube, kEdgeColour);
         Dovorud::UpdateWindow();

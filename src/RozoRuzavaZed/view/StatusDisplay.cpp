@@ -6,6 +6,7 @@
 
 #include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/GameState.h"
+#include "RozoRuzavaZed/Signs.h"
 #include "RozoRuzavaZed/rules/Clock.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
 
@@ -211,49 +212,55 @@ void DrawMenuButtons() {
 
 namespace {
 
-// How far a character moves the pen, and its picture; a character without one only moves it.
-int32_t Glyph(char c, uint32_t& picture) {
-  picture = 0;
+// A character as the text drawer draws it: its picture (0 for a blank) and the step after it; a
+// step of 0 for a character it has no picture of.
+struct Glyph {
+  uint32_t picture = 0;
+  int32_t advance = 0;
+};
+
+Glyph GlyphOf(char c) {
   switch (c) {
     case ' ':
-      return 13;
+      return {0, 13};
     case '!':
-      picture = gBMP_letter_exclam;
-      return 8;
+      return {gBMP_letter_exclam, 8};
     case '/':
-      picture = gBMP_letter_slash;
-      return 13;
+      return {gBMP_letter_slash, 13};
     case ':':
-      picture = gBMP_doubledot_small;
-      return 8;
+      return {gBMP_doubledot_small, 8};
     default:
-      if (c < 'A' || c > 'Z') return 0;
-      picture = gBMP_letter[c];
-      return c == 'W' ? 25 : c == 'M' ? 20 : c == 'H' ? 19 : 18;
+      break;
   }
+  if (c >= 'A' && c <= 'Z') return {gBMP_letter[c], c == 'W' ? 25 : c == 'M' ? 20 : c == 'H' ? 19 : 18};
+  if (c >= '0' && c <= '9') return {gBMP_nr[0][c - '0'], kSmallDigitWidth};
+  for (const SignPicture& sign : kSignPictures) {
+    if (sign.sign == c) return {gBMP_sign[c], sign.width + kSignGap};
+  }
+  return {};
 }
 
 }  // namespace
 
 int32_t DrawString(std::string_view str, int32_t x, int32_t y) {
   for (const char c : str) {
-    uint32_t picture = 0;
-    const int32_t advance = Glyph(c, picture);
-    if (picture != 0) {
-      Dovorud::DrawBitmap(picture, x, y);
+    const Glyph glyph = GlyphOf(c);
+    if (glyph.picture != 0) {
+      Dovorud::DrawBitmap(glyph.picture, x, y);
     }
-    x += advance;
+    x += glyph.advance;
   }
   return x;
 }
 
 int32_t StringWidth(std::string_view str) {
   int32_t width = 0;
-  for (const char c : str) {
-    uint32_t picture = 0;
-    width += Glyph(c, picture);
-  }
+  for (const char c : str) width += GlyphOf(c).advance;
   return width;
+}
+
+bool CanDrawString(std::string_view str) {
+  return std::all_of(str.begin(), str.end(), [](char c) { return GlyphOf(c).advance > 0; });
 }
 
 }  // namespace RozoRuzavaZed

@@ -17,9 +17,15 @@ void DrawBoxedNr(int32_t input, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void DrawTimer();
 void DrawStatusBoxes();
 void DrawMenuButtons();
-// Answers where the text ends, where more text would go on.
+// The small digits, which text and the tables draw, step this far.
+constexpr int32_t kSmallDigitWidth = 14;
+
+// Text in capitals, digits and the signs of US ASCII, 23 pixels high with its top-left corner at
+// (x, y); other characters are left out. Answers where the text ends, where more text would go on.
 int32_t DrawString(std::string_view str, int32_t x, int32_t y);
-// How far the text reaches when drawn.
+// How far DrawString steps for the text.
 int32_t StringWidth(std::string_view str);
+// Whether DrawString draws every character of the text.
+bool CanDrawString(std::string_view str);
 
 }  // namespace RozoRuzavaZed

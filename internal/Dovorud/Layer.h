@@ -75,7 +75,12 @@ void CloseBuffers();
 void Touched(const Box& box);
 
 void FreeBitmaps();
+// Lets go of every key and button and forgets the queue and the pointer; the keys chosen stay.
 void ClearInput();
+// Whether the position is chosen for one of the game's virtual keys. Game thread.
+bool PositionChosen(uint32_t position);
+// Forgets the keys chosen and what the layout types: as at program start.
+void ForgetKeys();
 bool MouseRight();
 
 // Reads a BMP file into our pixel format; nothing when it can't be read.

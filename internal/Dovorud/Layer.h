@@ -51,6 +51,19 @@ inline Box Clip(const Box& box, const Image& image) {
   return {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, right), std::min(box.y1, bottom)};
 }
 
+// The outside world as it is now: the calls of Dovorud.h that ask it answer from here, unless a
+// tape plays back.
+bool LiveKeyDown(uint32_t k);
+bool LiveReadKey(uint32_t& k);
+void LiveFlushKeys();
+void LiveMousePos(int32_t& x, int32_t& y);
+bool LiveMouseMoved();
+bool LiveMouseLeft();
+bool LiveFocusLost();
+void LiveWait(uint32_t ms);
+// While the viewer leaves a replay, its game draws on unseen.
+bool FramesHidden();
+
 // True while a window is up to draw on.
 bool Active();
 

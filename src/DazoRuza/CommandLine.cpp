@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "DazoRuza/Version.h"
+#include "RozoRuzavaZed/Version.h"
 #include "RozoRuzavaZed/screens/Controls.h"
 #include "RozoRuzavaZed/screens/Preferences.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
@@ -14,7 +14,7 @@ namespace DazoRuza {
 
 namespace {
 
-constexpr const char* kUsage = "Usage: zandoplex [--help | --version]\n";
+constexpr const char* kUsage = "Usage: zandoplex [--help | --version | --replay FILE]\n";
 
 constexpr const char* kHelpStart =
     "\n"
@@ -24,19 +24,24 @@ constexpr const char* kHelpStart =
     "Options:\n"
     "  --help                  show this help and end\n"
     "  --version               show the version and end\n"
+    "  --replay FILE           play the replay in FILE and end\n"
     "\n"
     "Keys, and a game pad's buttons (the first three as chosen under Options, Controls):\n";
 
 constexpr const char* kHelpEnd =
     "  Up, Down, Tab           move the focus over the title's buttons and the options' rows\n"
     "  Enter or Space (A)      press the focused button\n"
-    "  Left, Right             step the focused option; show another highscore table;\n"
-    "                          in the tutorial: the same lesson again, the next one\n"
+    "  Left, Right             step the focused option; show another highscore table or\n"
+    "                          statistics page; in the tutorial: the same lesson again,\n"
+    "                          the next one\n"
     "  A-Z, Backspace, Enter   type your name after a placing result, or pick its letters\n"
     "                          with Up and Down, take one with Right, drop one with Left\n"
+    "  Up, Down, Enter (A)     on the highscores: choose an entry, watch its replay\n"
+    "  P, Left, Right, Esc     watching a replay: pause, slower, faster, back\n"
     "  F11 or Alt+Enter        fullscreen on and off\n"
     "\n"
-    "Your settings, preferences, highscores and window size are kept in\n";
+    "Your settings, preferences, highscores, statistics, replays (replays/, the last game\n"
+    "as replays/last) and window size are kept in\n";
 
 using namespace RozoRuzavaZed;
 
@@ -74,9 +79,14 @@ std::string ChosenKeysHelp() {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const std::filesystem::path& dataFolder) {
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const std::filesystem::path& dataFolder,
+                                     std::string& replayFile) {
   if (argc <= 1) return std::nullopt;
   const std::string_view option = argv[1];
+  if (argc == 3 && option == "--replay") {
+    replayFile = argv[2];
+    return std::nullopt;
+  }
   if (argc == 2 && option == "--help") {
     ReadChosenKeys(dataFolder);
     std::printf("%s%s%s%s  %s\n", kUsage, kHelpStart, ChosenKeysHelp().c_str(), kHelpEnd,
@@ -84,11 +94,15 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const st
     return 0;
   }
   if (argc == 2 && option == "--version") {
-    std::printf("ZANDoPLEX %s\n", kVersion);
+    std::printf("ZANDoPLEX %s\n", RozoRuzavaZed::kVersion);
     return 0;
   }
   // Anything else is wrong: the first argument, or the one after a lone option.
-  const char* wrong = option == "--help" || option == "--version" ? argv[2] : argv[1];
+  if (argc == 2 && option == "--replay") {
+    std::fprintf(stderr, "zandoplex: --replay needs the file to play\n%sTry 'zandoplex --help' for more.\n", kUsage);
+    return 2;
+  }
+  const char* wrong = option == "--replay" ? argv[3] : option == "--help" || option == "--version" ? argv[2] : argv[1];
   std::fprintf(stderr, "zandoplex: unknown option '%s'\n%sTry 'zandoplex --help' for more.\n", wrong, kUsage);
   return 2;
 }

@@ -137,7 +137,7 @@ void RunPlayLoop() {
   }
 }
 
-void EndGame() {
+void EndGame(Played by) {
   if (MusicOn()) {
     Music::StopSong(gMID[2]);
     Dovorud::Wait(kSongStopMs);
@@ -150,7 +150,7 @@ void EndGame() {
     // The final time of the run, pauses excluded.
     gTimer += played;
   }
-  if (!pressed_escape && KeepsStatistics(gGameMode)) {
+  if (by == Played::BY_THE_PLAYER && !pressed_escape && KeepsStatistics(gGameMode)) {
     const auto result = static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore);
     SaveFinishedGame(gGameMode, gTally, {result, ResultDate(Dovorud::Now())});
   }
@@ -166,10 +166,10 @@ void EndGame() {
 
 }  // namespace
 
-void PlayGame() {
+void PlayGame(Played by) {
   SetUpGame();
   RunPlayLoop();
-  EndGame();
+  EndGame(by);
 }
 
 }  // namespace DazoRuza

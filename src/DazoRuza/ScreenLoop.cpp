@@ -4,12 +4,15 @@
 
 #include "DazoRuza/MainState.h"
 #include "DazoRuza/PlayGame.h"
+#include "DazoRuza/ReplayViewer.h"
 #include "Dovorud/Dovorud.h"
+#include "Dovorud/Tape.h"
 #include "RozoRuzavaZed/GameState.h"
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreScreens.h"
 #include "RozoRuzavaZed/screens/MenuKeys.h"
 #include "RozoRuzavaZed/screens/Options.h"
+#include "RozoRuzavaZed/screens/ReplayFile.h"
 #include "RozoRuzavaZed/screens/Tutorial.h"
 #include "RozoRuzavaZed/view/StatusDisplay.h"
 
@@ -74,17 +77,24 @@ void ResetButton(int32_t k, MenuFocus& focus) {
   DrawMenuButtons();
 }
 
+// A game of a mode with a table is recorded as it is played, and its replay kept with its result.
 void PlayAndCheckHighscore() {
+  const bool recorded = gGameMode >= MARATHON && gGameMode <= SPRINT;
+  Replay replay;
+  replay.entry.mode = gGameMode;
+  replay.entry.played = Dovorud::Now();
+  if (recorded) Dovorud::StartRecording();
   PlayGame();
+  replay.tape = Dovorud::StopRecording();
+  replay.entry.score = GameResult();
+  const Replay* kept = recorded ? &replay : nullptr;
   // A sprint left with ESC has no time to enter.
-  if (pressed_escape) {
-    if (gGameMode != SPRINT) {
-      CheckHighscore();
-    }
-    pressed_escape = false;
+  if (pressed_escape && gGameMode == SPRINT) {
+    KeepLastGame(replay);
   } else {
-    CheckHighscore();
+    CheckHighscore(kept);
   }
+  pressed_escape = false;
   Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
 }
 
@@ -116,7 +126,7 @@ void RunTitleScreen() {
       ResetButton(kOptions, focus);
     }
     if (button_click[kHighscores]) {
-      LoopHighscores();
+      LoopHighscores(WatchReplayFile);
       ResetButton(kHighscores, focus);
     }
     if (button_click[kQuit]) {

@@ -1,10 +1,12 @@
 // ZANDoPLEX: brings the modules up in their fixed order, opens the window and runs the title
-// screen until the player quits.
+// screen until the player quits, or plays the replay the command line names and ends.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "DazoRuza/CommandLine.h"
+#include "DazoRuza/ReplayViewer.h"
 #include "DazoRuza/ScreenLoop.h"
 #include "Dovorud/Dovorud.h"
 #include "Dovorud/Places.h"
@@ -13,6 +15,7 @@
 #include "RozoRuzavaZed/Picture.h"
 #include "RozoRuzavaZed/StartUp.h"
 #include "RozoRuzavaZed/screens/Assets.h"
+#include "RozoRuzavaZed/screens/ReplayFile.h"
 
 namespace {
 
@@ -46,7 +49,17 @@ void CheckAssetFolder(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
   const std::filesystem::path dataFolder = Dovorud::DataFolder();
-  if (const auto status = DazoRuza::AnswerCommandLine(argc, argv, dataFolder)) return *status;
+  std::string replayFile;
+  if (const auto status = DazoRuza::AnswerCommandLine(argc, argv, dataFolder, replayFile)) return *status;
+  // A replay to play is read before anything starts: a faulty one is said and touches nothing.
+  RozoRuzavaZed::ReplayReading replay;
+  if (!replayFile.empty()) {
+    replay = RozoRuzavaZed::ReadReplayFile(replayFile);
+    if (replay.fault != RozoRuzavaZed::ReplayFault::NONE) {
+      std::fprintf(stderr, "ZANDoPLEX: %s\n", RozoRuzavaZed::ReplayFaultWords(replay, replayFile).c_str());
+      return 2;
+    }
+  }
   // Up before anything can fail or be saved: the player sees why the game stops in a box, and
   // a platform may keep the files elsewhere too.
   const auto platform = Dovorud::MakeEdgePlatform(dataFolder / "display");
@@ -69,6 +82,10 @@ int main(int argc, char** argv) {
   RozoRuzavaZed::InitRozoRuzavaZed();
   Dovorud::Window("ZANDoPLEX", RozoRuzavaZed::PICTURE_WIDTH, RozoRuzavaZed::PICTURE_HEIGHT);
   Dovorud::SetBuffering(true);
-  DazoRuza::RunTitleScreen();
+  if (replayFile.empty()) {
+    DazoRuza::RunTitleScreen();
+  } else {
+    DazoRuza::WatchReplay(replay.replay);
+  }
   return 0;
 }

@@ -163,7 +163,7 @@ void SetBuffering(bool state) {
 }
 
 void UpdateWindow() {
-  if (Layer::Active()) HandOver();
+  if (Layer::Active() && !Layer::FramesHidden()) HandOver();
 }
 
 bool TakeFrameChanges(uint32_t* dst, uint32_t width, uint32_t height, FrameChanges& changes) {

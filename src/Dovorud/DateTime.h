@@ -16,6 +16,8 @@ struct DateTime {
   uint32_t fractions = 0;
   int32_t zone = 0;
   bool SummerTimeFlag = false;
+
+  friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
 }  // namespace Dovorud

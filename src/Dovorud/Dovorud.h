@@ -30,11 +30,13 @@ constexpr uint32_t VK_DOWN = 40;
 constexpr uint32_t VK_P = 80;
 
 // Clock and waits. Every wait of the game goes through here, so tests can run in virtual time.
+// These calls and those of the input below are all the game asks the outside world; a tape
+// (Tape.h) records them or answers them.
 DateTime Now();
 void Wait(uint32_t ms);
 
-// The game has saved one of the player's files whole: where the platform keeps them elsewhere
-// (a browser's storage), it takes it there.
+// The game has saved one of the player's files whole, or removed one: where the platform keeps
+// them elsewhere (a browser's storage), it takes the change there.
 void FileSaved(const char* file);
 
 // Window and input.

@@ -212,7 +212,7 @@ void InputRightButton(bool down) { right.store(down); }
 
 void InputFocusLost() { focusLost.store(true); }
 
-bool KeyDown(uint32_t k) {
+bool Layer::LiveKeyDown(uint32_t k) {
   if (k == 0 || k >= KEY_COUNT) return false;
   const uint32_t at = ChosenKey(k);
   const std::lock_guard lock(guard);
@@ -225,7 +225,7 @@ bool KeyDown(uint32_t k) {
   return down;
 }
 
-bool ReadKey(uint32_t& k) {
+bool Layer::LiveReadKey(uint32_t& k) {
   const std::lock_guard lock(guard);
   while (queuedCount > 0) {
     const Press press = Dequeue();
@@ -246,7 +246,7 @@ bool ReadKeyPress(KeyPress& press) {
   return true;
 }
 
-void FlushKeys() {
+void Layer::LiveFlushKeys() {
   const std::lock_guard lock(guard);
   oldest = 0;
   queuedCount = 0;
@@ -258,17 +258,17 @@ void FlushKeys() {
   }
 }
 
-bool FocusLost() { return focusLost.exchange(false); }
+bool Layer::LiveFocusLost() { return focusLost.exchange(false); }
 
-void MousePos(int32_t& x, int32_t& y) {
+void Layer::LiveMousePos(int32_t& x, int32_t& y) {
   const std::lock_guard lock(guard);
   x = static_cast<int32_t>(mouseX);
   y = static_cast<int32_t>(mouseY);
 }
 
-bool MouseMoved() { return mouseMoved.exchange(false); }
+bool Layer::LiveMouseMoved() { return mouseMoved.exchange(false); }
 
-bool MouseLeft() {
+bool Layer::LiveMouseLeft() {
   if (!left.load()) return false;
   const std::lock_guard lock(guard);
   leftSeen = true;

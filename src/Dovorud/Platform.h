@@ -32,8 +32,8 @@ class Platform {
   virtual void CloseWindow() = 0;
   // A new frame is waiting in the front buffer (TakeFrameChanges). Must not block.
   virtual void Present() = 0;
-  // The game has saved one of the player's files whole. A platform that keeps them somewhere
-  // of its own (a browser's storage) takes it there. Must not block.
+  // The game has saved one of the player's files whole, or removed one. A platform that keeps
+  // them somewhere of its own (a browser's storage) takes the change there. Must not block.
   virtual void FileSaved(const char* /*file*/) {}
   // Shows the player words they must read, in a box of its own that needs no window of the
   // game's, and returns once they have closed it. A platform with no way to show one shows

@@ -196,6 +196,25 @@ FileError SaveCopy(const SaveLock& lock, const char* from, const char* copy) {
   return error;
 }
 
+FileError SaveFolder(const SaveLock& /*lock*/, const char* folder) {
+  if (::mkdir(folder, 0700) != 0) {
+    if (errno != EEXIST) return Failed("create", folder, errno);
+    struct stat there {};
+    if (::stat(folder, &there) != 0) return Failed("create", folder, errno);
+    if (!S_ISDIR(there.st_mode)) return {"create", folder, std::strerror(ENOTDIR)};
+    return {};
+  }
+  if (!SyncFolderOf(folder)) return Failed("create", folder, errno);
+  return {};
+}
+
+FileError RemoveFile(const SaveLock& /*lock*/, const char* file) {
+  if (::unlink(file) != 0) return errno == ENOENT ? FileError{} : Failed("remove", file, errno);
+  if (!SyncFolderOf(file)) return Failed("remove", file, errno);
+  FileSaved(file);
+  return {};
+}
+
 FileError ReadFile(const char* file, std::size_t limit, std::string& text, bool& whole) {
   const int fd = ::open(file, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Failed("open", file, errno);

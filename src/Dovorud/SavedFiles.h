@@ -3,7 +3,7 @@
 // the old one, and then syncs the folder: a crash or a power cut leaves the old contents or the
 // new, never a mix. Links are followed: the file they lead to is replaced and the links stay.
 // Copies of the game that share a data folder take turns through its lock file. Each file
-// saved is told to the platform (FileSaved). Plain POSIX calls and nothing of any window
+// saved or removed is told to the platform (FileSaved). Plain POSIX calls and nothing of any window
 // system, so every platform builds it.
 #pragma once
 
@@ -20,7 +20,7 @@ constexpr const char* kNotARegularFile = "not a regular file";
 
 // What could not be done to which file, and why; nothing went wrong while `failed` is null.
 struct FileError {
-  const char* failed = nullptr;  // "open", "read", "write", "create" or "keep a copy of"
+  const char* failed = nullptr;  // "open", "read", "write", "create", "keep a copy of" or "remove"
   std::string file;              // as the caller named it
   std::string reason;
 
@@ -57,6 +57,13 @@ FileError SaveNewFile(const SaveLock& lock, const char* file, std::string_view c
 // Keeps what the regular file `from` holds now as `copy`, with from's permissions, in place of
 // any older copy.
 FileError SaveCopy(const SaveLock& lock, const char* from, const char* copy);
+
+// Makes the folder, readable by the player alone, on the disk with the folder that holds it;
+// nothing when it is there already. Something else by that name is no folder.
+FileError SaveFolder(const SaveLock& lock, const char* folder);
+// Removes the file for good; a link by that name goes, not what it leads to. Nothing when the
+// file is gone already.
+FileError RemoveFile(const SaveLock& lock, const char* file);
 
 // The file's text up to `limit` bytes; `whole` tells whether that was all of it.
 FileError ReadFile(const char* file, std::size_t limit, std::string& text, bool& whole);

@@ -55,11 +55,9 @@ DateTime LocalNow() {
   return time;
 }
 
-DateTime Now() { return Layer::CurrentPlatform().Now(); }
-
 void FileSaved(const char* file) { Layer::CurrentPlatform().FileSaved(file); }
 
-void Wait(uint32_t ms) {
+void Layer::LiveWait(uint32_t ms) {
   Layer::EndIfPlayerClosed();
   Layer::CurrentPlatform().Wait(ms);
   Layer::EndIfPlayerClosed();

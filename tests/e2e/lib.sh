@@ -204,21 +204,24 @@ e2e_until() {
   done
 }
 
+# e2e_start [BIN [ARGUMENT ...]]
 e2e_start() {
   local bin=${1:-$E2E_BIN}
+  [ $# -eq 0 ] || shift
   [ -n "$E2E_XVFB_PID" ] || e2e_start_display
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
   # The tests click much faster than a player. A second press at the same place within the
   # double-click time is a double click, which the game does not take as a press; with a
   # double-click time of 0 no two of the tests' clicks join.
-  (cd "$E2E_HOME" && SDL_MOUSE_DOUBLE_CLICK_TIME=0 exec "$bin") >"$E2E_SHOTS/console.txt" 2>&1 &
+  (cd "$E2E_HOME" && SDL_MOUSE_DOUBLE_CLICK_TIME=0 exec "$bin" "$@") >"$E2E_SHOTS/console.txt" 2>&1 &
   E2E_GAME_PID=$!
   E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZANDoPLEX$' | head -n 1)
   [ -n "$E2E_WID" ] || e2e_fail "the game window did not appear"
   timeout 5 xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus "$E2E_WID"
   e2e_refit
-  # The title screen is up once the PLAY button is drawn on the fresh, black window.
-  e2e_until "the title screen" e2e_shows_not 350 290 000000
+  # The title screen is up once the PLAY button is drawn on the fresh, black window (a replay's
+  # play screen draws its board there).
+  e2e_until "the first screen" e2e_shows_not 350 290 000000
 }
 
 e2e_move() {

@@ -1,5 +1,6 @@
-// The command line: --help and --version answer and end the program, anything else is a
-// mistake that shows the usage on stderr; no arguments start the game.
+// The command line: --help and --version answer and end the program, --replay FILE names the
+// replay to play, anything else is a mistake that shows the usage on stderr; no arguments start
+// the game.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,6 +20,7 @@ struct CommandLineCase {
   std::optional<int> status;
   const char* outputHas;   // in stdout, or nullptr for an empty stdout
   const char* errorsHave;  // in stderr, or nullptr for an empty stderr
+  const char* replayFile = "";
   friend void PrintTo(const CommandLineCase& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -30,12 +32,14 @@ TEST_P(CommandLine, AnswersWithTheRightStatusOnTheRightStream) {
   argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  const std::optional<int> status =
-      DazoRuza::AnswerCommandLine(static_cast<int>(argv.size()), argv.data(), "/home/ann/.local/share/zandoplex");
+  std::string replayFile;
+  const std::optional<int> status = DazoRuza::AnswerCommandLine(static_cast<int>(argv.size()), argv.data(),
+                                                                "/home/ann/.local/share/zandoplex", replayFile);
   const std::string output = ::testing::internal::GetCapturedStdout();
   const std::string errors = ::testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(status, c.status);
+  EXPECT_EQ(replayFile, c.replayFile);
   if (c.outputHas == nullptr) {
     EXPECT_EQ(output, "");
   } else {
@@ -59,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"UnknownOption", {"--fullscreen"}, 2, nullptr, "'--fullscreen'"},
                       CommandLineCase{"PlainArgument", {"level2"}, 2, nullptr, "'level2'"},
                       CommandLineCase{"SomethingAfterHelp", {"--help", "now"}, 2, nullptr, "'now'"},
-                      CommandLineCase{"TwoOptions", {"--version", "--help"}, 2, nullptr, "'--help'"}),
+                      CommandLineCase{"TwoOptions", {"--version", "--help"}, 2, nullptr, "'--help'"},
+                      CommandLineCase{"Replay", {"--replay", "from ann"}, std::nullopt, nullptr, nullptr, "from ann"},
+                      CommandLineCase{"ReplayWithoutItsFile", {"--replay"}, 2, nullptr, "needs the file"},
+                      CommandLineCase{"SomethingAfterTheReplay", {"--replay", "a", "b"}, 2, nullptr, "'b'"},
+                      CommandLineCase{"HelpListsTheReplayKeys", {"--help"}, 0, "watch its replay", nullptr}),
     [](const ::testing::TestParamInfo<CommandLineCase>& test) { return test.param.what; });
 
 // --help names the keys the player chose in the data folder's preferences, by a US keyboard's
@@ -81,8 +89,9 @@ TEST_P(HelpKeys, AreTheKeysChosen) {
   WorkingFolder folder;
   if (c.preferences != nullptr) folder.Write("preferences", c.preferences);
   const std::vector<const char*> argv = {"zandoplex", "--help"};
+  std::string replayFile;
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(DazoRuza::AnswerCommandLine(2, argv.data(), folder.Path()), 0);
+  EXPECT_EQ(DazoRuza::AnswerCommandLine(2, argv.data(), folder.Path(), replayFile), 0);
   const std::string output = ::testing::internal::GetCapturedStdout();
   for (const char* line : c.lines) EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
   EXPECT_EQ(folder.Read("preferences"), c.preferences == nullptr ? "" : c.preferences) << "only read";

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "RozoRuzavaZed/GameState.h"
+#include "support/GameWorld.h"
 
 inline void SetEntry(RozoRuzavaZed::HighScoreType& entry, std::string_view name, uint32_t score) {
   entry.name = {};
@@ -23,3 +24,10 @@ inline std::string TablesWithFirst(std::string_view marathonFirst) {
   for (int k = 0; k < 10; ++k) text += "359999 N/A\r\n";
   return text;
 }
+
+// A game world whose tables start empty: the tables live on from test to test, and the world's
+// flag line "0" keeps what they hold.
+struct EmptyTables {
+  EmptyTables() { RozoRuzavaZed::gHighScores = {}; }
+};
+struct World : EmptyTables, GameWorld {};

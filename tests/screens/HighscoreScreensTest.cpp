@@ -19,12 +19,6 @@ using namespace RozoRuzavaZed;
 
 namespace {
 
-// The tables live on from test to test, and the world's flag line "0" keeps what they hold.
-struct EmptyTables {
-  EmptyTables() { gHighScores = {}; }
-};
-struct World : EmptyTables, GameWorld {};
-
 constexpr Rect kNamePanel{220, 430, 270, 60};
 constexpr uint64_t kNameEntryStarts = 2000;
 

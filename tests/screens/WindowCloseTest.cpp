@@ -19,11 +19,6 @@ using namespace RozoRuzavaZed;
 
 namespace {
 
-struct EmptyTables {
-  EmptyTables() { gHighScores = {}; }
-};
-struct World : EmptyTables, GameWorld {};
-
 constexpr uint64_t kNameEntryStarts = 2000;
 
 struct CloseOn {

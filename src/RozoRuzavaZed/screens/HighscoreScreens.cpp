@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "Dovorud/Dovorud.h"
 #include "RozoRuzavaZed/GameState.h"
@@ -11,6 +12,7 @@
 #include "RozoRuzavaZed/screens/Buttons.h"
 #include "RozoRuzavaZed/screens/HighscoreTable.h"
 #include "RozoRuzavaZed/screens/MenuKeys.h"
+#include "RozoRuzavaZed/screens/ReplayShelf.h"
 #include "RozoRuzavaZed/screens/StatisticsPage.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 #include "RozoRuzavaZed/view/BoardDraw.h"
@@ -27,6 +29,7 @@ constexpr auto kPerSecond = static_cast<uint32_t>(kHundredthsPerSecond);
 
 constexpr int32_t kNameX = 310, kNameY = 462;
 constexpr uint32_t kAnnounceMs = 2000;
+constexpr std::string_view kReplayNotKept = "REPLAY NOT KEPT";
 constexpr uint32_t kNamePassMs = 5;
 constexpr int32_t kNameEnd = 6;
 constexpr int32_t kUnderlineY = kNameY + 24;  // just below the letters
@@ -37,6 +40,11 @@ constexpr uint32_t kTableStepMs = 150;
 constexpr uint32_t kPassMs = 20;
 
 constexpr int32_t ArrowX(int32_t side) { return 195 + 300 * side; }
+
+constexpr int32_t kTableX1 = 50, kTableX2 = 650;
+constexpr int32_t RowY(int32_t r) { return 315 + 30 * (r - 1); }
+// The focus of the keys before Up or Down chose an entry.
+constexpr int32_t kNoEntry = kHighscoreEntries + 1;
 
 // All five characters: DrawString skips the NULs of a shorter name.
 std::string_view WholeName(const HighScoreType& entry) { return {entry.name.data(), entry.name.size()}; }
@@ -139,10 +147,10 @@ BackRequest ReadTableKeys(MenuFocus& keys, std::span<bool> change_option) {
 
 void DrawScoreBoard(int32_t temp_gamemode) {
   Dovorud::DrawBitmap(gBMP_game_mode[temp_gamemode], 235, 223);
-  DrawShadowRect(50, 300, 650, 620);
+  DrawShadowRect(kTableX1, 300, kTableX2, 620);
   for (int32_t r = 1; r <= kHighscoreEntries; ++r) {
     const HighScoreType& entry = gHighScores[temp_gamemode][r];
-    const int32_t y = 315 + 30 * (r - 1);
+    const int32_t y = RowY(r);
     DrawString(WholeName(entry), 75, y);
     if (temp_gamemode == SPRINT) {
       DrawTimescore(entry.score, 610, y);
@@ -152,15 +160,57 @@ void DrawScoreBoard(int32_t temp_gamemode) {
   }
 }
 
+using TableReplays = Arr<std::string, 1, kHighscoreEntries>;
+
 // The three tables come first, then the statistics of the same three modes.
 constexpr int32_t kPages = 2 * SPRINT;
 
-void DrawHighscorePage(int32_t page) {
-  if (page <= SPRINT) {
-    DrawScoreBoard(page);
+bool IsTablePage(int32_t page) { return page <= SPRINT; }
+
+// The replays of a table page's entries; a statistics page has none.
+TableReplays ReplaysOfPage(int32_t page, const std::vector<ShelvedReplay>& shelved) {
+  return IsTablePage(page) ? ReplaysOfTable(page, shelved) : TableReplays{};
+}
+
+// The table, a triangle before each entry that has a replay and a frame round the chosen entry.
+void DrawTableWithReplays(int32_t mode, const TableReplays& replays, int32_t chosen) {
+  DrawScoreBoard(mode);
+  for (int32_t r = 1; r <= kHighscoreEntries; ++r) {
+    if (replays[r].empty()) continue;
+    const auto y = static_cast<uint32_t>(RowY(r));
+    const std::array<uint32_t, 3> xs{57, 57, 67};
+    const std::array<uint32_t, 3> ys{y + 3, y + 19, y + 11};
+    Dovorud::Polygon(3, xs.data(), ys.data(), kEdgeColour, true);
+  }
+  if (chosen != kNoEntry) {
+    Dovorud::Rectangle(kTableX1 + 3, RowY(chosen) - 4, kTableX2 - 3, RowY(chosen) + 25, kEdgeColour, false);
+  }
+}
+
+void DrawHighscorePage(int32_t page, const TableReplays& replays, int32_t chosen) {
+  if (IsTablePage(page)) {
+    DrawTableWithReplays(page, replays, chosen);
   } else {
     DrawStatisticsPage(page - SPRINT);
   }
+}
+
+// The entry under the pointer, or kNoEntry.
+int32_t EntryUnderPointer() {
+  for (int32_t r = 1; r <= kHighscoreEntries; ++r) {
+    if (PointerOver(kTableX1, RowY(r) - 4, kTableX2, RowY(r) + 25)) return r;
+  }
+  return kNoEntry;
+}
+
+void DrawHighscoreScreen(int32_t page, const TableReplays& replays, int32_t chosen) {
+  Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
+  DrawHighscorePage(page, replays, chosen);
+  for (int32_t side = 0; side < 2; ++side) {
+    Dovorud::DrawMaskBitmap(gBMP_arrow[side + 1][0], gBMP_arrow[side + 1][1], ArrowX(side), kArrowY1);
+  }
+  Dovorud::DrawBitmap(gBMP_button[kBackButton][0], kBackX1, kBackY1);
+  Dovorud::UpdateWindow();
 }
 
 }  // namespace
@@ -185,16 +235,32 @@ void DrawTimescore(uint32_t score, int32_t x, int32_t y) {
   DrawTwoDigits(minutes, x - 86, y);
 }
 
-void CheckHighscore() {
+uint32_t GameResult() { return static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore); }
+
+void ShowNotice(std::string_view words) {
+  DrawAnnouncementBox();
+  DrawString(words, 355 - StringWidth(words) / 2, 450);
+  Dovorud::UpdateWindow();
+  Dovorud::Wait(kAnnounceMs);
+}
+
+void KeepLastGame(const Replay& replay) {
+  if (!KeepLastReplay(replay)) ShowNotice(kReplayNotKept);
+}
+
+void CheckHighscore(const Replay* replay) {
   int32_t rank = kWorkingSlot;
   if (gGameMode < MARATHON || gGameMode > SPRINT) return;
   HighScoreTable& table = gHighScores[gGameMode];
-  table[kWorkingSlot].score = static_cast<uint32_t>(gGameMode == SPRINT ? gTimer : gScore);
-  if (!ProcessScore(rank)) return;
+  table[kWorkingSlot].score = GameResult();
+  if (!ProcessScore(rank)) {
+    if (replay != nullptr) KeepLastGame(*replay);
+    return;
+  }
   HighScoreType& entry = table[rank];
   entry.name = {};
   // Closing the window from here on still stores the result, with the letters typed so far.
-  const Dovorud::SaveOnClose storeOnClose([&entry] { StoreHighscore(entry); });
+  const Dovorud::SaveOnClose storeOnClose([&entry, replay] { StoreHighscore(entry, replay); });
   DrawAnnouncementBox();
   if (rank == 1) {
     DrawString("NEW RECORD", 260, 438);
@@ -206,46 +272,63 @@ void CheckHighscore() {
   Dovorud::UpdateWindow();
   Dovorud::Wait(kAnnounceMs);
   EnterName(entry);
-  StoreHighscore(entry);
+  if (!StoreHighscore(entry, replay)) ShowNotice(kReplayNotKept);
 }
 
-void LoopHighscores() {
-  MenuFocus keys;  // no focus to move: the keys step the tables and leave
+void LoopHighscores(const ReplayWatcher& watch) {
+  MenuFocus keys{.count = kNoEntry};  // Up and Down choose an entry
   StartMenu(keys);
-  Dovorud::DrawBitmap(gBMP_titlescreen, 1, 1);
+  keys.item = kNoEntry;
   // Opens on the table of the chosen mode; practice has none, so marathon stands in.
   int32_t page = gGameMode >= MARATHON && gGameMode <= SPRINT ? gGameMode : MARATHON;
-  DrawHighscorePage(page);
+  const std::vector<ShelvedReplay> shelved = ShelvedReplays();
+  TableReplays replays = ReplaysOfPage(page, shelved);
+  DrawHighscoreScreen(page, replays, keys.item);
   bool clicked_back = false;
   bool back_state = false;
+  bool mouse_down = false;
   std::array<bool, 2> change_option{};
   std::array<bool, 2> arrow_state{};
-  for (int32_t side = 0; side < 2; ++side) {
-    Dovorud::DrawMaskBitmap(gBMP_arrow[side + 1][0], gBMP_arrow[side + 1][1], ArrowX(side), kArrowY1);
-  }
-  Dovorud::DrawBitmap(gBMP_button[kBackButton][0], kBackX1, kBackY1);
-  Dovorud::UpdateWindow();
   for (;;) {
     Dovorud::MousePos(gMouseX, gMouseY);
+    const int32_t chosen = keys.item;
     const BackRequest back = ReadTableKeys(keys, change_option);
     if (back == BACK_AT_ONCE) break;
+    if (!IsTablePage(page)) keys.item = kNoEntry;  // a statistics page has no entries to choose
+    // An entry chosen, Enter watches its replay; a click on an entry with one does too.
+    int32_t to_watch = back == BACK_PRESSED && keys.item != kNoEntry ? keys.item : kNoEntry;
+    const int32_t under = IsTablePage(page) ? EntryUnderPointer() : kNoEntry;
+    const bool down = under != kNoEntry && Dovorud::MouseLeft();
+    if (down && !mouse_down) to_watch = under;
+    mouse_down = down;
+    if (to_watch != kNoEntry && !replays[to_watch].empty() && watch) {
+      watch(replays[to_watch]);
+      DrawHighscoreScreen(page, replays, keys.item);
+    }
     CheckButton(kBackX1, kBackY1, kBackX2, kBackY2, back_state, clicked_back, gBMP_button[kBackButton]);
-    if (back == BACK_PRESSED && !clicked_back) PressButton(kBackX1, kBackY1, clicked_back, gBMP_button[kBackButton]);
+    if (back == BACK_PRESSED && keys.item == kNoEntry && !clicked_back)
+      PressButton(kBackX1, kBackY1, clicked_back, gBMP_button[kBackButton]);
     if (clicked_back) break;
     for (int32_t side = 0; side < 2; ++side) {
       const auto s = static_cast<std::size_t>(side);
       CheckButton(ArrowX(side), kArrowY1, ArrowX(side) + kArrowWidth, kArrowY2, arrow_state[s], change_option[s],
                   gBMP_arrow[side + 1]);
     }
+    const int32_t shown_page = page;
     if (change_option[0]) {
       page = page == 1 ? kPages : page - 1;
-      DrawHighscorePage(page);
       change_option[0] = false;
-      Dovorud::Wait(kTableStepMs);
     } else if (change_option[1]) {
       page = page == kPages ? 1 : page + 1;
-      DrawHighscorePage(page);
       change_option[1] = false;
+    }
+    if (!IsTablePage(page)) keys.item = kNoEntry;
+    if (page != shown_page || keys.item != chosen) {
+      replays = ReplaysOfPage(page, shelved);
+      DrawHighscorePage(page, replays, keys.item);
+    }
+    if (page != shown_page) {
+      Dovorud::UpdateWindow();
       Dovorud::Wait(kTableStepMs);
     }
     Dovorud::UpdateWindow();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "RozoRuzavaZed/rules/Lines.h"
+#include "RozoRuzavaZed/screens/ReplayShelf.h"
 #include "RozoRuzavaZed/screens/StoredFile.h"
 
 namespace RozoRuzavaZed {
@@ -82,16 +83,28 @@ void LoadHighscores() {
   });
 }
 
-void StoreHighscore(HighScoreType entry) {
-  UpdateStoredFile(kHighscoresFile, [&entry](std::string_view text) {
-    // What the file holds now, not what this copy of the game read at its start.
-    gHighScores = {};
-    const bool whole = ReadScoreText(text);
-    gHighScores[gGameMode][kWorkingSlot] = entry;
-    int32_t rank = kWorkingSlot;
-    ProcessScore(rank);
-    return StoredUpdate{ScoreText(), whole};
-  });
+bool StoreHighscore(HighScoreType entry, const Replay* replay) {
+  int32_t rank = kWorkingSlot;
+  bool placed = false;
+  bool kept = true;
+  UpdateStoredFile(
+      kHighscoresFile,
+      [&](std::string_view text) {
+        // What the file holds now, not what this copy of the game read at its start.
+        gHighScores = {};
+        const bool whole = ReadScoreText(text);
+        gHighScores[gGameMode][kWorkingSlot] = entry;
+        placed = ProcessScore(rank);
+        return StoredUpdate{ScoreText(), whole};
+      },
+      [&](const Dovorud::SaveLock& lock) {
+        if (replay == nullptr) return;
+        Replay named = *replay;
+        named.entry.score = entry.score;
+        named.entry.name = placed ? HighscoreName(gHighScores[gGameMode][rank]) : "";
+        kept = ShelveReplay(lock, named, placed, true);
+      });
+  return kept;
 }
 
 bool ProcessScore(int32_t& rank) {

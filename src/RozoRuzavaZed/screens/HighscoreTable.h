@@ -9,6 +9,8 @@
 
 namespace RozoRuzavaZed {
 
+struct Replay;
+
 // The sprint time of an empty entry: one hundredth short of an hour, shown as 59:59:99.
 constexpr uint32_t kEmptySprintTime = 359999;
 
@@ -30,8 +32,10 @@ void LoadHighscores();
 bool ProcessScore(int32_t& rank);
 // Stores a result of the game mode: the tables become those the file holds now, with the result
 // ranked into them, and so does the file. Another copy of the game that stored a result since
-// this one read the file keeps it.
-void StoreHighscore(HighScoreType entry);
+// this one read the file keeps it. The game's replay, named by the entry, is kept with it as the
+// entry's when the result still places, and as "last"; the replays of entries gone from the
+// tables go. False when the replay could not be kept.
+bool StoreHighscore(HighScoreType entry, const Replay* replay = nullptr);
 
 // An entry's name up to its first NUL, at most five characters.
 std::string_view HighscoreName(const HighScoreType& entry);

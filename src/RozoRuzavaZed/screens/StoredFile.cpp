@@ -89,7 +89,8 @@ bool CreateStoredFile(const char* file, std::string_view contents) {
   return made;
 }
 
-void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::string_view text)>& update) {
+void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::string_view text)>& update,
+                      const std::function<void(const Dovorud::SaveLock& lock)>& alongside) {
   SaveLocked(file, [&](const Dovorud::SaveLock& lock) {
     std::string text;
     bool whole = false;
@@ -101,7 +102,9 @@ void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::st
       if (error) return error;
       SayKeptAside(file);
     }
-    return Dovorud::SaveFile(lock, file, next.text);
+    error = Dovorud::SaveFile(lock, file, next.text);
+    if (!error && alongside) alongside(lock);
+    return error;
   });
 }
 

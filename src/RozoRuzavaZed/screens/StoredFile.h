@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "Dovorud/SavedFiles.h"
+
 namespace RozoRuzavaZed {
 
 // Neither file is ever this long; anything beyond it is treated as the end of the file, so a
@@ -50,8 +52,11 @@ struct StoredUpdate {
 // Reads the file, and saves what `update` makes of its text, all with the data folder's lock
 // held: another copy of the game that saves the same file meanwhile waits, so that what each
 // adds survives the other. `update` runs with the lock held and must neither save nor stop the
-// game. A file that cannot be read or written stops the program as above.
-void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::string_view text)>& update);
+// game. A file that cannot be read or written stops the program as above. Once the file is
+// saved, `alongside` runs, the lock still held, to save what goes with the file's new text; it
+// must not stop the game.
+void UpdateStoredFile(const char* file, const std::function<StoredUpdate(std::string_view text)>& update,
+                      const std::function<void(const Dovorud::SaveLock& lock)>& alongside = {});
 
 // Takes the next line off the text: the line without its end ("\n" or "\r\n").
 std::string_view TakeLine(std::string_view& text);
